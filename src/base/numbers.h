@@ -1,0 +1,31 @@
+// Number helpers shared by every layer: rounding half to even, safe real-to-integer
+// conversion, single-precision rounding and the fixed-width text form of a real.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// Nearest integer value, an exact half going to the even neighbour.
+double RoundHalfEven(double value);
+
+// RoundHalfEven clamped into the range of the result; NaN gives 0.
+int32_t RoundToInt(double value);
+int16_t RoundToInt16(double value);
+// Truncation toward zero, clamped the same way.
+int32_t TruncToInt(double value);
+int16_t TruncToInt16(double value);
+
+// A value "held as a single": rounded through a float.
+inline double AsSingle(double value) { return static_cast<double>(static_cast<float>(value)); }
+
+// The value right-aligned in a field of `width` characters with `decimals` decimals,
+// growing when the number needs more. A value that is not finite is shown as "-----",
+// right-aligned in the field.
+std::string FormatFixed(double value, int width, int decimals);
+
+// Integer right-aligned in a field of `width` characters (growing when needed).
+std::string FormatInt(long value, int width);
+
+// Parses a whole string as a real ("12", "-2.5", ".5", "1e3"); leading and trailing
+// blanks are allowed. Returns false (value untouched) for anything else.
+bool ParseReal(const std::string& text, double& value);
