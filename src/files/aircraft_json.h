@@ -1,0 +1,9 @@
+// The JSON form of the aircraft: every field of AircraftParams under its own name
+// (the sweep arrays as arrays of sweepCount values), values that cannot be computed
+// as null, plus the file title in UTF-8 and, when known, the number of passes run.
+#pragma once
+
+#include <string>
+
+// One JSON object, UTF-8, ending with a newline. `passes` < 0 leaves the member out.
+std::string AircraftJson(int passes);

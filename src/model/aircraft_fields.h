@@ -1,0 +1,30 @@
+// Names of the fields of AircraftParams: one table that lets the batch tool set inputs
+// by name and the JSON writer list every field.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "model/aircraft_params.h"
+
+enum class FieldType { Real, Int16, Sweep };
+
+struct AircraftField {
+    const char* name;   // the field's own name, e.g. "wingSpan"
+    FieldType type;
+    bool input;         // an input (entered or stored in the aircraft file)
+    float AircraftParams::*real;        // Real
+    int16_t AircraftParams::*integer;   // Int16
+    float (AircraftParams::*sweep)[kSweepSlots];  // Sweep
+};
+
+// All fields, in record order.
+extern const AircraftField kAircraftFields[];
+extern const int kAircraftFieldCount;
+
+// The field called `name`, or nullptr.
+const AircraftField* FindAircraftField(std::string_view name);
+
+// Sets an input field to `value`; integers must be whole numbers in 16-bit range.
+// Returns false for a result field or a value the field cannot hold.
+bool SetAircraftInput(const AircraftField& field, double value);

@@ -1,0 +1,160 @@
+// The aircraft record: every input the forms edit and the aircraft file stores, the
+// environment constants and every result of the calculation, in one global instance.
+// Storage units are SI (W, rev/s, m/s, kg, N, m, m²); flight time in hours, flap
+// angles in degrees. Reals are stored as float and computed in double; a result that
+// cannot be computed (a zero divisor, a negative root) is stored as NaN.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+constexpr int kSweepSlots = 301;  // sweep arrays: index 0..300, points 1..sweepCount
+
+struct AircraftParams {
+    // Mass budget.
+    float takeoffMass;
+    int16_t massFromBudget;      // 1: computed from the budget; 0: entered
+    float payloadMass;
+    float surfaceMassPerArea;    // kg per m² of totalSurfaceArea
+    float engineMass;            // of one engine
+    float extraMassPercent;      // % of the take-off mass
+    float flightTime;            // h
+    float flightAltitude;        // m
+    float fuelPerPowerHour;      // kg/(W·h)
+    float fuelPerThrustHour;     // kg/(N·h)
+    float totalSurfaceArea;
+    float structureMass;
+    float climbFuelMass;
+    float cruiseFuelMass;
+    float fuelMass;
+
+    // Environment.
+    float gravity;
+    float airDensity;
+    float polarSpeed;            // speed at which the drag polar is evaluated
+
+    // Wing.
+    int16_t wingLayout;          // 1 monoplane, 2 biplane
+    float wingSpan;
+    float wingRootChord;
+    float wingTaper;             // root chord / tip chord
+    float wingThickness;
+    float biplaneGap;
+    float wingDragFactor;
+    float inducedDragFactor;
+    float wingArea;
+    float outerWingArea;
+    float aspectRatio;
+    float outerAspectRatio;
+    float taperDelta;
+    float planformFactor;
+    float liftSlope;             // per degree
+
+    // Tail.
+    float tailArmFraction;       // of fuselageLength
+    float htVolume;
+    float vtVolume;
+    float htSpan;
+    float htRootChord;
+    float htTaper;
+    float htThickness;
+    float htDragFactor;
+    float htArea;
+    float vtSpan;
+    float vtRootChord;
+    float vtTaper;
+    float vtThickness;
+    float vtDragFactor;
+    float vtArea;
+
+    // Fuselage.
+    float fuselageLength;
+    float fuselageWidth;
+    float fuselageHeight;
+    float canopyHeight;
+    float baseArea;
+    int16_t openCockpit;         // 0 closed, 1 open
+    float fuselageDragFactor;
+    float canopyArea;
+
+    // Flaps and lift.
+    int16_t flapKind;            // 0 split flap, 1 slotted flap
+    float flapSpanFraction;
+    float flapAngle;             // deg, of the polar last evaluated
+    float takeoffFlapAngle;
+    float landingFlapAngle;
+    float groundFriction;
+    float takeoffScreenHeight;
+    float profileCyMax;
+    float profileCy0;
+    float cyMin;
+    float stallPlateauWidth;     // deg
+    float flapAreaFraction;
+    float cyMax;
+    float cy0;
+    float takeoffCyMax;
+    float landingCyMax;
+
+    // Drag polar of the last EvaluatePolar.
+    float cx0;
+    float inducedCoefficient;
+    float wingProfileDrag;
+
+    // Power plant.
+    int16_t engineKind;          // 0 engine with propeller, 1 constant thrust
+    int16_t engineCount;
+    float enginePower;           // W, one engine
+    float nominalSpeed;          // rev/s
+    float throttle;              // cruise throttle
+    float throttleSetting;       // throttle of the thrust evaluation in progress
+    float propDiameter;
+    float propPitch;
+    float propOverlap;
+    float propSpeed;             // rev/s of the last propeller thrust evaluation
+    float thrustPerEngine;       // N, constant-thrust engine
+    float pitchMin;
+    float pitchMax;
+
+    // Flight performance (speeds in m/s).
+    float minSpeed;
+    float liftoffSpeed;
+    float landingSpeed;
+    float maxSpeed;
+    float maxClimbRate;
+    float bestClimbSpeed;
+    float minDrag;
+    float minDragSpeed;
+    float takeoffRun;
+    float takeoffDistance;
+    float speedStep;
+    int16_t sweepCount;          // 1..300
+    float sweepEndSpeed;
+    float sweepCruiseThrust[kSweepSlots];
+    float sweepFullThrust[kSweepSlots];
+    float sweepDrag[kSweepSlots];
+    float sweepPropSpeed[kSweepSlots];
+    float sweepClimbRate[kSweepSlots];
+};
+
+// The one aircraft of the run.
+extern AircraftParams Aircraft;
+
+// Title line of the aircraft and table files (CP866, at most 255 characters).
+extern std::string FileTitle;
+constexpr std::size_t kMaxTitleLength = 255;
+
+// Start values of the aircraft screen that are not aircraft data: the text size of
+// the panels and graphs, and the scale and offsets of the aircraft drawing.
+extern float TextSize;
+extern float DrawingScale;
+extern float DrawingOffsetX;
+extern float DrawingOffsetY;
+
+// Gives every field except the power plant (InitEngineModel sets those) its default,
+// derives the start areas and sets FileTitle to "Самолет". Call after InitEngineModel.
+void SetAircraftDefaults();
+
+// Display conversions of the forms and panels.
+constexpr double kWattsPerHorsepower = 736.0;
+constexpr double kSecondsPerMinute = 60.0;
+constexpr double kKmhPerMs = 3.6;

@@ -1,0 +1,32 @@
+// The airframe calculation: tails from their static moments, wing and tail geometry,
+// the mass budget, skin friction and the drag polar; CalculateAircraft runs it all and
+// ends with the flight performance.
+#pragma once
+
+// The whole recalculation of Aircraft. Returns false when the user pressed Esc during
+// the take-off integration (everything computed up to then stays), true otherwise.
+bool CalculateAircraft();
+
+// Steps 1..5 of the recalculation: tails, wing geometry, tail areas, total surface and
+// mass budget (the performance table repeats these itself).
+void CalculateAirframe();
+
+// Sizes both tails from their static moments when tailArmFraction > 0.
+void SizeTailsFromVolumes();
+
+// Fuel, structure and take-off mass when massFromBudget > 0.
+void UpdateMassBudget();
+
+// Skin-friction coefficient at speed (m/s) over a length (m).
+double FrictionCoefficient(double speed, double length);
+
+// Drag polar at `speed` (always polarSpeed) for the current flapAngle: writes cx0 and
+// inducedCoefficient into the outputs, and wingProfileDrag, cy0, cyMax, planformFactor
+// into Aircraft (a biplane gap below a tenth of the chord is raised to it).
+void EvaluatePolar(double speed, float& cx0, float& inducedCoefficient);
+// The same, writing Aircraft.cx0 and Aircraft.inducedCoefficient.
+void EvaluateAircraftPolar();
+
+// Drag coefficient of the whole aircraft at lift coefficient `cy` with the polar last
+// evaluated (cy clamped into cyMin..cyMax).
+double DragCoefficient(double cy);

@@ -1,0 +1,193 @@
+// The propeller characteristic: default table, pitch and advance interpolation, and
+// the reader of propeller files.
+#include "model/propeller.h"
+
+#include <algorithm>
+
+#include "base/cp866.h"
+#include "base/numbers.h"
+#include "model/aircraft_params.h"
+#include "model/geometry.h"
+#include "model/text_reader.h"
+
+PropellerCharacteristic PropellerTable{};
+
+namespace {
+
+constexpr int kDefaultPitches = 6;
+constexpr int kDefaultRows = 11;
+
+constexpr float kDefaultPitchValues[kDefaultPitches] = {0.6f, 0.8f, 1.0f, 1.2f, 1.4f, 1.5f};
+
+constexpr float kDefaultAdvance[kDefaultRows][kDefaultPitches] = {
+    {0, 0, 0, 0, 0, 0},
+    {0.18f, 0.23f, 0.27f, 0.36f, 0.44f, 0.5f},
+    {0.24f, 0.29f, 0.43f, 0.52f, 0.62f, 0.65f},
+    {0.31f, 0.36f, 0.54f, 0.63f, 0.73f, 0.77f},
+    {0.41f, 0.46f, 0.63f, 0.72f, 0.81f, 0.98f},
+    {0.5f, 0.55f, 0.73f, 0.85f, 0.95f, 1.2f},
+    {0.53f, 0.73f, 0.93f, 1.13f, 1.32f, 1.39f},
+    {0.59f, 0.86f, 1.03f, 1.27f, 1.49f, 1.53f},
+    {0.65f, 0.9f, 1.09f, 1.32f, 1.53f, 1.6f},
+    {0.69f, 0.93f, 1.12f, 1.33f, 1.55f, 1.63f},
+    {0.72f, 0.94f, 1.16f, 1.37f, 1.58f, 1.7f},
+};
+
+constexpr float kDefaultPower[kDefaultRows][kDefaultPitches] = {
+    {0.04f, 0.063f, 0.094f, 0.13f, 0.157f, 0.168f},
+    {0.042f, 0.061f, 0.083f, 0.109f, 0.137f, 0.153f},
+    {0.042f, 0.06f, 0.082f, 0.105f, 0.13f, 0.14f},
+    {0.041f, 0.06f, 0.08f, 0.104f, 0.128f, 0.139f},
+    {0.038f, 0.059f, 0.078f, 0.102f, 0.127f, 0.136f},
+    {0.034f, 0.056f, 0.072f, 0.096f, 0.121f, 0.117f},
+    {0.033f, 0.046f, 0.054f, 0.063f, 0.077f, 0.087f},
+    {0.028f, 0.03f, 0.037f, 0.034f, 0.039f, 0.063f},
+    {0.023f, 0.025f, 0.026f, 0.025f, 0.03f, 0.045f},
+    {0.019f, 0.021f, 0.023f, 0.022f, 0.025f, 0.035f},
+    {0.016f, 0.017f, 0.015f, 0.014f, 0.015f, 0.015f},
+};
+
+constexpr float kDefaultEfficiency[kDefaultRows][kDefaultPitches] = {
+    {0, 0, 0, 0, 0, 0},
+    {0.4f, 0.4f, 0.4f, 0.4f, 0.4f, 0.4f},
+    {0.5f, 0.5f, 0.6f, 0.6f, 0.6f, 0.6f},
+    {0.6f, 0.6f, 0.7f, 0.7f, 0.7f, 0.7f},
+    {0.7f, 0.7f, 0.75f, 0.75f, 0.75f, 0.8f},
+    {0.75f, 0.75f, 0.8f, 0.8f, 0.8f, 0.85f},
+    {0.756f, 0.8f, 0.827f, 0.85f, 0.858f, 0.863f},
+    {0.75f, 0.75f, 0.8f, 0.8f, 0.8f, 0.85f},
+    {0.7f, 0.7f, 0.75f, 0.75f, 0.75f, 0.8f},
+    {0.6f, 0.6f, 0.7f, 0.7f, 0.7f, 0.75f},
+    {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f},
+};
+
+}  // namespace
+
+void LoadDefaultPropeller() {
+    PropellerCharacteristic& p = PropellerTable;
+    p.pitchCount = kDefaultPitches;
+    p.rowCount = kDefaultRows;
+    for (int k = 1; k <= kDefaultPitches; ++k) {
+        p.pitches[k] = kDefaultPitchValues[k - 1];
+        for (int j = 1; j <= kDefaultRows; ++j) {
+            p.advanceGrid[j][k] = kDefaultAdvance[j - 1][k - 1];
+            p.powerGrid[j][k] = kDefaultPower[j - 1][k - 1];
+            p.efficiencyGrid[j][k] = kDefaultEfficiency[j - 1][k - 1];
+        }
+    }
+    Aircraft.propPitch = p.pitches[3];
+    SetPropellerPitch(Aircraft.propPitch);
+}
+
+// Left column of the pitch interval used for `pitch`: the last pitch not above it,
+// never the last column.
+static int PitchColumn(const PropellerCharacteristic& p, double pitch) {
+    int k = 1;
+    for (int m = 2; m <= p.pitchCount; ++m)
+        if (pitch >= p.pitches[m]) k = m;
+    return k == p.pitchCount ? k - 1 : k;
+}
+
+static float Blend(float left, float right, double u, double t) {
+    return Single(left * u + right * t);
+}
+
+void SetPropellerPitch(double pitch) {
+    PropellerCharacteristic& p = PropellerTable;
+    pitch = HeldAsSingle(pitch);
+    int k = PitchColumn(p, pitch);
+    double t = HeldAsSingle((pitch - p.pitches[k]) / (double(p.pitches[k + 1]) - p.pitches[k]));
+    double u = HeldAsSingle(1.0 - t);
+    for (int j = 1; j <= p.rowCount; ++j) {
+        p.curAdvance[j] = Blend(p.advanceGrid[j][k], p.advanceGrid[j][k + 1], u, t);
+        p.curPower[j] = Blend(p.powerGrid[j][k], p.powerGrid[j][k + 1], u, t);
+        p.curEfficiency[j] = Blend(p.efficiencyGrid[j][k], p.efficiencyGrid[j][k + 1], u, t);
+    }
+    Aircraft.pitchMin = p.pitches[1];
+    Aircraft.pitchMax = p.pitches[p.pitchCount];
+}
+
+// Upper row of the advance interval used for `advance`: the last interval that holds
+// it, the last two rows beyond the end.
+static int AdvanceRow(const PropellerCharacteristic& p, double advance) {
+    int k = 1;
+    for (int m = 1; m <= p.rowCount - 1; ++m)
+        if (p.curAdvance[m] <= advance && advance <= p.curAdvance[m + 1]) k = m;
+    if (advance > p.curAdvance[p.rowCount]) k = p.rowCount - 1;
+    return k;
+}
+
+AdvanceValues InterpolateAdvance(double overlap, double advance) {
+    const PropellerCharacteristic& p = PropellerTable;
+    overlap = HeldAsSingle(overlap);
+    advance = HeldAsSingle(advance);
+    int k = AdvanceRow(p, advance);
+    double t = HeldAsSingle((advance - p.curAdvance[k]) /
+                            (double(p.curAdvance[k + 1]) - p.curAdvance[k]));
+    double u = HeldAsSingle(1.0 - t);
+    double power = HeldAsSingle((p.curPower[k] * u + p.curPower[k + 1] * t) * overlap);
+    double efficiency = HeldAsSingle(p.curEfficiency[k] * u + p.curEfficiency[k + 1] * t);
+    if (efficiency < 0) efficiency = 0;
+    if (power < 0) power = 0;
+    return {power, efficiency};
+}
+
+// ---- Propeller file ----
+
+static bool ReadCount(TextReader& reader, long low, long high, const char* what, int16_t& count) {
+    long value = 0;
+    if (!ReadInteger(reader, value)) return false;
+    if (value < low || value > high)
+        return FailAtLine(reader, std::string(what) + " " + std::to_string(value) +
+                                      " (можно от "_cp + std::to_string(low) + " до "_cp +
+                                      std::to_string(high) + ")");
+    count = static_cast<int16_t>(value);
+    return true;
+}
+
+static bool ReadFloat(TextReader& reader, float& target) {
+    double value = 0.0;
+    if (!ReadReal(reader, value)) return false;
+    target = static_cast<float>(value);
+    return true;
+}
+
+static bool ReadPitchColumn(TextReader& reader, PropellerCharacteristic& p, int k) {
+    SkipLine(reader);
+    if (!ReadFloat(reader, p.pitches[k])) return false;
+    if (k > 1 && !(p.pitches[k] > p.pitches[k - 1]))
+        return FailAtLine(reader, "шаги винта должны возрастать"_cp);
+    SkipLine(reader);
+    SkipLine(reader);
+    for (int j = 1; j <= p.rowCount; ++j) {
+        if (!ReadFloat(reader, p.advanceGrid[j][k]) || !ReadFloat(reader, p.powerGrid[j][k]) ||
+            !ReadFloat(reader, p.efficiencyGrid[j][k]))
+            return false;
+        SkipLine(reader);
+    }
+    return true;
+}
+
+static bool ReadPropellerText(TextReader& reader, PropellerCharacteristic& p) {
+    SkipLine(reader);
+    if (!ReadCount(reader, 2, kMaxPitches, "число шагов"_cp, p.pitchCount) ||
+        !ReadCount(reader, 2, kMaxRows, "число строк"_cp, p.rowCount))
+        return false;
+    SkipLine(reader);
+    for (int k = 1; k <= p.pitchCount; ++k)
+        if (!ReadPitchColumn(reader, p, k)) return false;
+    return true;
+}
+
+bool ReadPropellerFile(std::istream& file, std::string& error) {
+    TextReader reader;
+    PropellerCharacteristic read = PropellerTable;
+    if (!LoadTextReader(reader, file) || !ReadPropellerText(reader, read)) {
+        error = reader.error;
+        return false;
+    }
+    PropellerTable = read;
+    SetPropellerPitch(PropellerTable.pitches[PropellerTable.pitchCount]);
+    Aircraft.propPitch = std::clamp(Aircraft.propPitch, Aircraft.pitchMin, Aircraft.pitchMax);
+    return true;
+}

@@ -1,0 +1,50 @@
+// The propeller characteristic: advance ratio, power coefficient and efficiency per
+// pitch, the built-in default propeller, the reader of propeller files (.WNH) and the
+// interpolation of the grids at the current pitch and advance ratio.
+//
+// Indices are 1-based as in the characteristic's own numbering: pitch k = 1..pitchCount,
+// row j = 1..rowCount; slot 0 is never used.
+#pragma once
+
+#include <cstdint>
+#include <istream>
+#include <string>
+
+constexpr int kMaxPitches = 10;
+constexpr int kMaxRows = 29;
+
+struct PropellerCharacteristic {
+    int16_t pitchCount;                                   // 2..10
+    int16_t rowCount;                                     // 2..29
+    float pitches[kMaxPitches + 1];                       // ascending
+    float advanceGrid[kMaxRows + 1][kMaxPitches + 1];     // J of row j at pitch k
+    float powerGrid[kMaxRows + 1][kMaxPitches + 1];       // power coefficient
+    float efficiencyGrid[kMaxRows + 1][kMaxPitches + 1];
+    float curAdvance[kMaxRows + 2];                       // the grids at the current pitch
+    float curPower[kMaxRows + 2];
+    float curEfficiency[kMaxRows + 2];
+};
+
+extern PropellerCharacteristic PropellerTable;
+
+// Copies the default propeller (6 pitches, 11 rows) into PropellerTable, sets
+// propPitch to its third pitch (1.0) and interpolates there.
+void LoadDefaultPropeller();
+
+// Interpolates the grids at `pitch` into curAdvance/curPower/curEfficiency (linear
+// extrapolation outside the table) and sets pitchMin and pitchMax.
+void SetPropellerPitch(double pitch);
+
+struct AdvanceValues {
+    double power;       // power coefficient, multiplied by the overlap, never negative
+    double efficiency;  // never negative
+};
+// Power coefficient and efficiency at advance ratio `advance` of the current pitch.
+AdvanceValues InterpolateAdvance(double overlap, double advance);
+
+// Reads a propeller file (CP866 text, free-format numbers). On success the new table
+// is interpolated at its largest pitch, propPitch is clamped into the new pitch range,
+// and true is returned. On any failure (early end, malformed number, more pitches or
+// rows than the table holds, fewer than 2) the previous table stays in force, nothing
+// else changes, and `error` gets a one-line CP866 message naming the line.
+bool ReadPropellerFile(std::istream& file, std::string& error);

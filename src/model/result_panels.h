@@ -1,0 +1,22 @@
+// The three result panels of the aircraft screen as data: CP866 labels (no trailing
+// blanks) and the values in display units, read from Aircraft. The screen draws them
+// as value columns; the batch tool prints them.
+#pragma once
+
+enum ResultPanelKind { GeometryPanel = 0, EnginePanel = 1, PerformancePanel = 2 };
+constexpr int kResultPanelCount = 3;
+constexpr int kMaxPanelLines = 11;
+
+struct PanelLine {
+    const char* label;  // CP866
+    double value;       // NaN when it cannot be computed
+};
+
+struct ResultPanel {
+    double top;         // sheet y of the panel's top: -30, -90, -120
+    int lineCount;      // 11, 5, 8
+    PanelLine lines[kMaxPanelLines];
+};
+
+// Panel `kind` with its values from the current Aircraft.
+ResultPanel GetResultPanel(ResultPanelKind kind);

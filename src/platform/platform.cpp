@@ -1,0 +1,282 @@
+// Shared platform code: the backend in use, the key queue, the mouse state, the
+// key-script player and the idle-poll guard. The backends (headless_backend.cpp,
+// sdl_backend.cpp) only feed it events and show the screen.
+//
+// Index
+//   state        Input record, InstallBackend, OpenHeadless, Shutdown
+//   script       QueueKeyScript, PlayOneAction, PlayUntilInput
+//   keys         KeyWaiting (with the idle-poll guard), WaitForInput, TakeKey, PushKey
+//   mouse        MouseButtons, ReadMouse, ClickMouse, window events
+//   clock        NowMs, Sleep
+#include "platform/platform.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <deque>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/key_codes.h"
+#include "platform/key_script.h"
+#include "platform/raster.h"
+
+namespace platform {
+
+namespace {
+
+// A program that keeps asking whether a key is waiting, drawing nothing in between, is
+// waiting for the user in a loop of its own (the cursor loop does that). After this
+// many such polls the headless backend plays the script on, and the window backend
+// starts sleeping on events, so the loop neither hangs nor burns the CPU. The
+// take-off integration polls about two thousand times per calculation and never
+// comes near it.
+constexpr uint32_t kIdlePollLimit = 1u << 16;
+// Longest sleep of one idle poll in the window, in milliseconds.
+constexpr int kIdlePollWaitMs = 10;
+// Keys kept waiting at most (the BIOS kept 15; a window may type ahead further).
+constexpr size_t kKeyQueueLimit = 256;
+
+struct Input {
+    const Backend* backend = nullptr;
+    std::deque<KeyCode> keys;
+    int mouseX = 0, mouseY = 0;
+    int held = 0;     // buttons down now
+    int clicked = 0;  // buttons pressed since the last ReadMouse
+    std::vector<ScriptAction> script;
+    size_t nextAction = 0;
+    bool scriptGiven = false;  // a script drives the input (always so in headless)
+    void (*scriptEnd)() = nullptr;
+    void (*closeHandler)() = nullptr;
+    bool closeTyped = false;  // the last key is the Ctrl-Z of a close request
+    uint32_t idlePolls = 0;
+    uint64_t drawCountSeen = 0;
+    uint64_t virtualClock = 0;
+};
+
+Input In;
+
+void ResetInput() {
+    In.keys.clear();
+    In.held = In.clicked = 0;
+    In.mouseX = In.mouseY = 0;
+    In.script.clear();
+    In.nextAction = 0;
+    In.closeTyped = false;
+    In.idlePolls = 0;
+}
+
+void NoteActivity() { In.idlePolls = 0; }
+
+// ---- script ----
+
+void TakeShot(const std::string& path) {
+    std::string error;
+    if (!WriteScreenshot(path, error)) std::fprintf(stderr, "ladomira: %s\n", error.c_str());
+}
+
+// Plays the next action; true when it gave the program a key or a click.
+bool PlayOneAction() {
+    const ScriptAction a = In.script[In.nextAction++];
+    switch (a.kind) {
+        case ScriptAction::kKey: PushKey(a.character, a.scan); return true;
+        case ScriptAction::kClick: ClickMouse(a.x, a.y, a.buttons); return true;
+        case ScriptAction::kMove: SetMousePosition(a.x, a.y); return false;
+        case ScriptAction::kWait: Sleep(a.milliseconds); return false;
+        case ScriptAction::kShot: TakeShot(a.path); return false;
+    }
+    return false;
+}
+
+// The script used up: the end handler ends the program; without one (or when it
+// returns) the program reads Esc.
+void ScriptUsedUp() {
+    if (In.scriptEnd != nullptr) In.scriptEnd();
+    PushKey(27, scan::Esc);
+}
+
+// Plays the script until the program has a key or a click to read.
+void PlayUntilInput() {
+    while (In.nextAction < In.script.size())
+        if (PlayOneAction()) return;
+    ScriptUsedUp();
+}
+
+bool ScriptDrivesInput() { return In.backend != nullptr && (In.backend->headless || In.scriptGiven); }
+
+bool InputWaiting() { return !In.keys.empty() || In.held != 0 || In.clicked != 0; }
+
+// The program is waiting for input that is not there yet.
+void WaitOnce(int timeoutMs) {
+    if (ScriptDrivesInput() && (In.backend->headless || ScriptPending())) {
+        PlayUntilInput();
+    } else if (In.backend != nullptr) {
+        In.backend->waitEvents(timeoutMs);
+    } else {
+        PushKey(27, scan::Esc);  // nothing open: nothing will ever come
+    }
+}
+
+}  // namespace
+
+// ---- state ----
+
+void InstallBackend(const Backend* backend) {
+    In.backend = backend;
+    In.virtualClock = 0;
+}
+
+const Backend* CurrentBackend() { return In.backend; }
+
+bool OpenHeadless(int width, int height) {
+    Shutdown();
+    if (width < 1 || height < 1 || width > 16384 || height > 16384) return false;
+    InitRaster(width, height);
+    InstallBackend(&HeadlessBackend);
+    return true;
+}
+
+void Shutdown() {
+    if (In.backend != nullptr && In.backend->close != nullptr) In.backend->close();
+    In.backend = nullptr;
+    In.scriptGiven = false;
+    ResetInput();
+    ReleaseRaster();
+}
+
+bool IsOpen() { return In.backend != nullptr; }
+bool IsHeadless() { return In.backend != nullptr && In.backend->headless; }
+
+// ---- script ----
+
+bool QueueKeyScript(std::string_view script, std::string& error) {
+    if (!ParseKeyScript(script, In.script, error)) return false;
+    In.scriptGiven = true;
+    return true;
+}
+
+void SetScriptEndHandler(void (*handler)()) { In.scriptEnd = handler; }
+bool ScriptPending() { return In.nextAction < In.script.size(); }
+
+void ClearKeyScript() {
+    In.script.clear();
+    In.nextAction = 0;
+}
+
+// ---- keys ----
+
+bool KeyWaiting() {
+    if (!In.keys.empty()) return true;
+    if (In.backend == nullptr) return false;
+    if (In.backend->poll != nullptr) In.backend->poll();
+    if (!In.keys.empty()) return true;
+    const uint64_t drawn = DrawCount();
+    if (drawn != In.drawCountSeen) {
+        In.drawCountSeen = drawn;
+        In.idlePolls = 0;
+    }
+    if (++In.idlePolls > kIdlePollLimit) WaitOnce(kIdlePollWaitMs);
+    return !In.keys.empty();
+}
+
+void WaitForInput() {
+    NoteActivity();
+    if (In.backend != nullptr && In.backend->poll != nullptr) In.backend->poll();
+    while (!InputWaiting()) WaitOnce(100);
+}
+
+bool TakeKey(uint8_t& character, uint8_t& scan) {
+    NoteActivity();
+    if (In.keys.empty()) return false;
+    character = In.keys.front().character;
+    scan = In.keys.front().scan;
+    In.keys.pop_front();
+    if (!(character == 26 && In.closeTyped)) In.closeTyped = false;
+    return true;
+}
+
+void PushKey(uint8_t character, uint8_t scan) {
+    if (In.keys.size() >= kKeyQueueLimit) return;  // a full buffer drops the key
+    In.keys.push_back({character, scan});
+}
+
+void ClearInput() {
+    In.keys.clear();
+    In.held = In.clicked = 0;
+}
+
+// ---- mouse ----
+
+int MouseButtons() { return In.held | In.clicked; }
+
+void ReadMouse(int& x, int& y, int& buttons) {
+    if (In.backend != nullptr && In.backend->poll != nullptr) In.backend->poll();
+    x = In.mouseX;
+    y = In.mouseY;
+    buttons = In.held | In.clicked;
+    In.clicked = 0;
+}
+
+void MouseMovedTo(int x, int y) {
+    In.mouseX = std::clamp(x, 0, std::max(Width() - 1, 0));
+    In.mouseY = std::clamp(y, 0, std::max(Height() - 1, 0));
+}
+
+void SetMousePosition(int x, int y) {
+    MouseMovedTo(x, y);
+    if (In.backend != nullptr && In.backend->warpMouse != nullptr) In.backend->warpMouse(In.mouseX, In.mouseY);
+}
+
+void ShowMouseCursor(bool visible) {
+    if (In.backend != nullptr && In.backend->showCursor != nullptr) In.backend->showCursor(visible);
+}
+
+void MouseButtonChanged(int buttons, bool down) {
+    if (down) {
+        In.held |= buttons;
+        In.clicked |= buttons;
+        In.closeTyped = false;
+    } else {
+        In.held &= ~buttons;
+    }
+}
+
+void PressMouseButtons(int buttons) { In.held = buttons & 7; }
+
+void ClickMouse(int x, int y, int buttons) {
+    SetMousePosition(x, y);
+    In.clicked |= buttons & 7;
+}
+
+// ---- window close ----
+
+void SetCloseHandler(void (*handler)()) { In.closeHandler = handler; }
+
+void WindowCloseRequested() {
+    if (In.closeTyped && In.closeHandler != nullptr) {
+        In.closeHandler();
+        return;
+    }
+    PushKey(26, LetterScan('Z'));
+    In.closeTyped = true;
+}
+
+// ---- clock ----
+
+void AdvanceVirtualClock(int ms) { In.virtualClock += static_cast<uint64_t>(std::max(ms, 0)); }
+void ResetVirtualClock() { In.virtualClock = 0; }
+
+uint64_t NowMs() {
+    if (In.backend == nullptr || In.backend->headless) return In.virtualClock;
+    return In.backend->now();
+}
+
+void Sleep(int ms) {
+    NoteActivity();
+    if (In.backend == nullptr || In.backend->headless) {
+        AdvanceVirtualClock(ms);
+        return;
+    }
+    In.backend->sleep(ms);
+}
+
+}  // namespace platform

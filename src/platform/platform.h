@@ -1,0 +1,111 @@
+// The platform stand-in: what the PC gave the original program (screen, keyboard
+// buffer, mouse, clock), behind one small interface with two backends:
+//   * headless: a framebuffer only; keys come from a key script, the clock is virtual
+//     so waits cost nothing, screenshots are PNG files;
+//   * window: an SDL2 window showing the framebuffer scaled crisply, real keys and mouse.
+// The raster primitives that draw into the framebuffer are in platform/raster.h.
+//
+// Index
+//   backends        OpenHeadless, OpenWindow, WindowAvailable, Shutdown
+//   key scripts     QueueKeyScript, SetScriptEndHandler
+//   framebuffer     PixelAt, Width, Height, WriteScreenshot
+//   keys            KeyWaiting, WaitForInput, TakeKey, PushKey
+//   mouse           MouseButtons, ReadMouse, SetMousePosition, PressMouseButtons
+//   clock           NowMs, Sleep
+//   window close    SetCloseHandler
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// ---- backends ----
+
+// Opens the headless backend: a framebuffer of width x height, keys from the script
+// queue, a virtual clock starting at 0. Closes whatever was open before.
+bool OpenHeadless(int width, int height);
+// Opens an SDL2 window showing a width x height framebuffer at an integer scale.
+// On failure (no display, for instance) nothing stays open and error says why.
+bool OpenWindow(int width, int height, int scale, std::string& error);
+// True when a window could be opened here (a display is reachable).
+bool WindowAvailable();
+// Closes the backend; the framebuffer and the key state are dropped.
+void Shutdown();
+bool IsOpen();
+bool IsHeadless();
+
+// ---- key scripts ----
+
+// Parses a key script (see the key-script parser for the tokens) and appends its actions
+// to the queue. On a parse error nothing is appended and error reads
+// "line L, column C: ...".
+bool QueueKeyScript(std::string_view script, std::string& error);
+// Called when the program reads a key and the script is used up. With no handler
+// (or when it returns) the read gets Esc (27).
+void SetScriptEndHandler(void (*handler)());
+// Actions of the script not yet played.
+bool ScriptPending();
+// Drops the actions not yet played.
+void ClearKeyScript();
+
+// ---- framebuffer ----
+
+// Palette index 0..15 of a screen pixel; 0 outside the screen.
+uint8_t PixelAt(int x, int y);
+int Width();
+int Height();
+// The screen through the current palette, as 0xRRGGBB.
+uint32_t ScreenRgbAt(int x, int y);
+// Writes the screen as an RGB PNG file.
+bool WriteScreenshot(const std::string& path, std::string& error);
+
+// ---- keys: a BIOS-like queue of (character, scan code) pairs ----
+// An extended key is character 0 with its scan code; a grey key of an enhanced
+// keyboard may come as character E0h with its scan code. Typed characters carry scan 0.
+
+// True when a key is waiting. Cheap: pumps window events at most every few ms.
+bool KeyWaiting();
+// Blocks until a key is waiting or a mouse button is down (never busy-waits). The
+// headless backend plays the script up to its next key or click for this.
+void WaitForInput();
+// Takes the oldest key; false when none is waiting.
+bool TakeKey(uint8_t& character, uint8_t& scan);
+// Appends a key to the queue (window events, script keys, tests).
+void PushKey(uint8_t character, uint8_t scan);
+// Empties the key queue and releases the mouse buttons.
+void ClearInput();
+
+// ---- mouse, in framebuffer pixels ----
+
+// Buttons down now or clicked since the last ReadMouse (bit 0 left, 1 right, 2 middle).
+int MouseButtons();
+// Position and buttons; a click that was already released counts once and is then
+// forgotten, so one quick click gives one key.
+void ReadMouse(int& x, int& y, int& buttons);
+// Moves the pointer (clamped to the screen).
+void SetMousePosition(int x, int y);
+void ShowMouseCursor(bool visible);
+// Holds (or with 0 releases) buttons without a real mouse: scripts and tests.
+void PressMouseButtons(int buttons);
+// One click at (x, y): the buttons count as pressed until the next ReadMouse.
+void ClickMouse(int x, int y, int buttons);
+
+// ---- clock ----
+
+// Milliseconds since the backend was opened (virtual in headless).
+uint64_t NowMs();
+// Waits ms milliseconds: sleeps in the window (showing the screen first), advances the
+// virtual clock in headless.
+void Sleep(int ms);
+
+// ---- window close ----
+
+// The first close request of the window types Ctrl-Z, so a menu leads to the question
+// whether the aircraft is to be saved; a second one (before any other key is read)
+// calls this handler, which ends the program through its normal shutdown steps.
+// Without a handler the second close also types Ctrl-Z.
+void SetCloseHandler(void (*handler)());
+
+}  // namespace platform

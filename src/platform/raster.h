@@ -1,0 +1,83 @@
+// The framebuffer raster: one palette index (0..15) per pixel and the primitives of the
+// original graphics library with its semantics:
+//   * a viewport with relative coordinates and inclusive clipping (right and bottom
+//     edges belong to it);
+//   * lines drawn with both end points (Bresenham from the start point, a tie takes the
+//     diagonal step), a user pattern read bit 15 first and restarted at every line,
+//     thickness 3 as three copies offset along the minor axis;
+//   * exclusive-or write mode on indices for lines, polygon outlines and PutPixel;
+//   * polygon fill: interior in the fill colour (always copied), then the outline;
+//   * a 16-entry palette over a 256-entry colour table; SetBkColor rewrites entry 0.
+#pragma once
+
+#include <cstdint>
+
+namespace platform {
+
+enum WriteMode { kCopyPut = 0, kXorPut = 1 };
+enum LineStyleKind { kSolidLine = 0, kUserBitLine = 4 };
+enum LineThickness { kNormalWidth = 1, kThickWidth = 3 };
+
+struct Viewport {
+    int x1, y1, x2, y2;  // screen coordinates, inclusive
+    bool clip;
+};
+
+// Allocates the framebuffer and sets the library defaults (ResetGraphics).
+void InitRaster(int width, int height);
+void ReleaseRaster();
+
+// The defaults after opening graphics: full-screen viewport with clipping, position
+// (0, 0), colour 15, solid fill in 15, background 0, copy mode, solid thin lines,
+// default palette; the screen is cleared.
+void ResetGraphics();
+
+int MaxX();
+int MaxY();
+const uint8_t* Pixels();  // Width() * Height() indices, row by row
+
+// Set when the screen changed; the window backend clears it when it shows the screen.
+bool ScreenChanged();
+void MarkScreenShown();
+
+// ---- viewport and position ----
+// Invalid rectangles (outside the screen or turned over) are ignored, as the library did.
+void SetViewport(int x1, int y1, int x2, int y2, bool clip);
+Viewport GetViewport();
+// Fills the viewport with index 0 (the background) and moves the position to (0, 0).
+void ClearViewport();
+// Clears the whole screen; the viewport stays, the position moves to (0, 0).
+void ClearDevice();
+void MoveTo(int x, int y);
+int CurrentX();
+int CurrentY();
+
+// ---- drawing state ----
+void SetColor(int colour);
+int GetColor();
+void SetFillColor(int colour);  // solid fill
+int GetFillColor();
+void SetBkColor(int colour);
+int GetBkColor();
+void SetWriteMode(int mode);
+int GetWriteMode();
+// Style 0 solid or 4 user pattern; thickness 1 or 3. Other values leave it unchanged.
+void SetLineStyle(int style, uint16_t pattern, int thickness);
+
+// ---- primitives (viewport-relative coordinates) ----
+void PutPixel(int x, int y, int colour);
+void LineTo(int x, int y);
+// Line from (x1, y1) to (x2, y2); the position is not moved.
+void Line(int x1, int y1, int x2, int y2);
+// Fills the polygon of count vertices (x, y pairs), closing it, and draws its outline.
+void FillPoly(int count, const int16_t* points);
+
+// ---- palette ----
+// Palette entry (0..15) takes a 6-bit colour value (index into the colour table).
+void SetPaletteEntry(int entry, int value);
+// Colour table entry (0..255) takes red, green and blue levels 0..63.
+void SetDacEntry(int entry, int red, int green, int blue);
+// 0xRRGGBB shown for a palette index.
+uint32_t PaletteRgb(int index);
+
+}  // namespace platform

@@ -1,0 +1,226 @@
+// The schematic aircraft drawing: fixed fuselage proportions, straight-tapered surfaces
+// and a parametric airfoil section, in side, plan and front view.
+#include "screens/aircraft_drawing.h"
+
+#include <cmath>
+#include <initializer_list>
+
+#include "kernel/display_list.h"
+#include "model/aircraft_params.h"
+#include "screens/sheet_batch.h"
+
+namespace {
+
+struct DrawingPoint {
+    double a, b;
+};
+
+// The box of the three views on the sheet.
+constexpr double kBoxLeft = 30, kBoxTop = -30, kBoxWidth = 80, kBoxHeight = 60;
+constexpr double kBoxMargin = 5;
+
+// Set by the side view: whether the current mapping can place the aircraft at all.
+bool drawingMapped = false;
+
+// The geometry of the drawing, in metres, read once per view.
+struct DrawingGeometry {
+    double L, W, H, hc, h1;           // fuselage; h1 = height of the body under the canopy
+    double b, c, taper, t, g;         // wing; taper is 1 for a biplane in plan and front view
+    double bh, ch, taperH, th;        // horizontal tail
+    double bv, cv, taperV, tv;        // fin
+    double xw, yw;                    // wing leading edge along the fuselage, wing height
+    bool biplane, openCockpit;
+};
+
+DrawingGeometry ReadGeometry() {
+    const AircraftParams& A = Aircraft;
+    DrawingGeometry d;
+    d.L = A.fuselageLength;
+    d.W = A.fuselageWidth;
+    d.H = A.fuselageHeight;
+    d.hc = A.canopyHeight;
+    d.h1 = d.H - d.hc;
+    d.b = A.wingSpan;
+    d.c = A.wingRootChord;
+    d.biplane = A.wingLayout != 1;
+    d.taper = d.biplane ? 1.0 : double(A.wingTaper);
+    d.t = A.wingThickness;
+    d.g = A.biplaneGap;
+    d.bh = A.htSpan;
+    d.ch = A.htRootChord;
+    d.taperH = A.htTaper;
+    d.th = A.htThickness;
+    d.bv = A.vtSpan;
+    d.cv = A.vtRootChord;
+    d.taperV = A.vtTaper;
+    d.tv = A.vtThickness;
+    d.xw = (1.0 - A.tailArmFraction) * d.L - 0.25 * d.c - 0.3 * d.ch;
+    d.yw = 0.3 * d.h1;
+    d.openCockpit = A.openCockpit != 0;
+    return d;
+}
+
+bool Maps(DrawingPoint p) {
+    double x = p.a * double(DrawingScale) + DrawingOffsetX;
+    double y = p.b * double(DrawingScale) + DrawingOffsetY;
+    return std::isfinite(x) && std::isfinite(y);
+}
+
+// One polyline of view points, the a and b coordinates multiplied by signA and signB
+// (the mirrored half of a surface). Left out whole when a point does not map, so a
+// degenerate surface leaves a gap instead of a stray line.
+void AddDrawingPolyline(std::initializer_list<DrawingPoint> points, double signA = 1,
+                        double signB = 1) {
+    for (const DrawingPoint& p : points)
+        if (!Maps({p.a * signA, p.b * signB})) return;
+    StartSheetPolyline();
+    for (const DrawingPoint& p : points) AddDrawingPoint(p.a * signA, p.b * signB);
+}
+
+// Both halves of a surface symmetric about the centre line.
+void AddMirroredAcrossA(std::initializer_list<DrawingPoint> half) {
+    AddDrawingPolyline(half);
+    AddDrawingPolyline(half, -1, 1);
+}
+void AddMirroredAcrossB(std::initializer_list<DrawingPoint> half) {
+    AddDrawingPolyline(half);
+    AddDrawingPolyline(half, 1, -1);
+}
+
+void AddBoxFrame() {
+    const double right = kBoxLeft + kBoxWidth, bottom = kBoxTop - kBoxHeight;
+    StartSheetPolyline();
+    for (DrawingPoint p : {DrawingPoint{kBoxLeft, kBoxTop}, {right, kBoxTop}, {right, bottom},
+                           {kBoxLeft, bottom}, {kBoxLeft, kBoxTop}})
+        AddSheetPoint(p.a, p.b);
+}
+
+void AddSideFuselage(const DrawingGeometry& d) {
+    if (d.openCockpit) {
+        AddDrawingPolyline({{0, d.h1}, {0, d.h1 / 3}, {d.h1 / 3, 0}, {d.L / 2, 0},
+                            {d.L, 0.8 * d.h1}, {d.L, d.h1}, {d.L / 4, d.h1}, {d.L / 4, d.H},
+                            {d.L / 4 - d.hc, d.h1}, {0, d.h1}});
+    } else {
+        AddDrawingPolyline({{0, d.h1}, {0, d.h1 / 3}, {d.h1 / 3, 0}, {d.L / 2, 0},
+                            {d.L, 0.8 * d.h1}, {d.L, d.h1}, {d.L / 2, d.H}, {0, d.h1}});
+    }
+}
+
+void AddSideSurfaces(const DrawingGeometry& d) {
+    AddDrawingPolyline({{d.xw, d.yw}, {d.xw + d.c, d.yw}});
+    DrawAirfoil(d.xw, d.yw, d.c, d.t, 0.2);
+    if (d.biplane) DrawAirfoil(d.xw, d.yw + d.g, d.c, d.t, 0.2);
+    const double tailY = 0.9 * d.h1;
+    AddDrawingPolyline({{d.L - d.ch, tailY}, {d.L, tailY}});
+    DrawAirfoil(d.L - d.ch, tailY, d.ch, d.th, 0);
+    AddDrawingPolyline({{d.L - d.cv, d.h1}, {d.L - d.cv / d.taperV, d.h1 + d.bv},
+                        {d.L, d.h1 + d.bv}, {d.L, d.h1}});
+}
+
+void AddPlanShapes(const DrawingGeometry& d) {
+    AddMirroredAcrossB({{0, 0}, {0, 0.3 * d.W}, {d.L / 4, 0.5 * d.W}, {d.L / 2, 0.5 * d.W},
+                        {d.L, 0.05 * d.W}, {d.L, 0}});
+    const double sweep = 0.25 * d.c * (1 - 1 / d.taper);  // keeps the quarter-chord line straight
+    AddMirroredAcrossB({{d.xw, 0.5 * d.W}, {d.xw + sweep, d.b / 2},
+                        {d.xw + d.c / d.taper + sweep, d.b / 2}, {d.xw + d.c, 0.5 * d.W}});
+    AddMirroredAcrossB({{d.L - d.ch, 0}, {d.L - d.ch / d.taperH, d.bh / 2}, {d.L, d.bh / 2},
+                        {d.L, 0}});
+    AddDrawingPolyline({{d.L - d.cv, 0}, {d.L, 0}, {d.L - d.cv / d.taperV, 0}, {d.L, 0}});
+}
+
+void AddFrontShapes(const DrawingGeometry& d) {
+    const double w2 = d.W / 2;
+    AddDrawingPolyline({{-w2, 0}, {w2, 0}, {w2, d.h1}, {-w2, d.h1}, {-w2, 0}});
+    AddDrawingPolyline({{-w2, d.h1}, {-0.3 * d.W, d.H}, {0.3 * d.W, d.H}, {w2, d.h1}});
+    const double tip = 0.01 * d.b, tipThickness = d.t * d.c / d.taper;
+    AddMirroredAcrossA({{-w2, d.yw}, {-d.b / 2, d.yw + tip}, {-d.b / 2, d.yw + tip + tipThickness},
+                        {-w2, d.yw + d.t * d.c}});
+    if (d.biplane) {
+        const double yu = d.yw + d.g;
+        AddMirroredAcrossA({{0, yu}, {d.b / 2, yu + tip}, {d.b / 2, yu + tip + tipThickness},
+                            {0, yu + d.t * d.c}});
+    }
+    const double tailY = 0.9 * d.h1;
+    AddMirroredAcrossA({{-w2, tailY}, {-d.bh / 2, tailY},
+                        {-d.bh / 2, tailY + d.th * d.ch / d.taperH}, {-w2, tailY + d.th * d.ch}});
+    const double root = 0.5 * d.tv * d.cv, top = root / d.taperV;
+    AddDrawingPolyline({{-root, d.H}, {-top, d.h1 + d.bv}, {top, d.h1 + d.bv}, {root, d.H}});
+}
+
+bool StoreMapping(double scale, double offsetX, double offsetY) {
+    if (!(std::isfinite(scale) && std::isfinite(offsetX) && std::isfinite(offsetY) &&
+          std::fabs(offsetX) < 3e38 && std::fabs(offsetY) < 3e38 && scale < 3e38))
+        return false;
+    DrawingScale = static_cast<float>(scale);
+    DrawingOffsetX = static_cast<float>(offsetX);
+    DrawingOffsetY = static_cast<float>(offsetY);
+    return true;
+}
+
+}  // namespace
+
+void AddDrawingPoint(double a, double b) {
+    AddSheetPoint(a * double(DrawingScale) + DrawingOffsetX, b * double(DrawingScale) + DrawingOffsetY);
+}
+
+void DrawAirfoil(double x0, double y0, double chord, double thickness, double camber) {
+    // sqrt(u)(1 - u) peaks at 0.385 at u = 1/3: the surfaces rise (0.5 + k) t c and fall
+    // (0.5 - k) t c there; u = (i/10)² crowds the points towards the leading edge.
+    for (double side : {1.0, -1.0}) {
+        const double share = 0.5 + side * camber;
+        DrawingPoint points[11];
+        bool maps = true;
+        for (int i = 0; i <= 10; ++i) {
+            double u = (i / 10.0) * (i / 10.0);
+            points[i] = {x0 + u * chord,
+                         y0 + side * std::sqrt(u) * (1 - u) * thickness * chord / 0.385 * share};
+            maps = maps && Maps(points[i]);
+        }
+        if (!maps) continue;
+        StartSheetPolyline();
+        for (const DrawingPoint& p : points) AddDrawingPoint(p.a, p.b);
+    }
+}
+
+double SideViewScale(double fuselageLength, double bodyHeight, double finSpan, double wingSpan) {
+    double byLength = 65.0 / (fuselageLength + wingSpan);
+    double byHeight = 45.0 / (bodyHeight + finSpan + wingSpan);
+    if (std::isnan(byLength) || std::isnan(byHeight)) return NAN;
+    double scale = byLength < byHeight ? byLength : byHeight;
+    return std::isfinite(scale) && scale > 0 ? scale : NAN;
+}
+
+void DrawSideView() {
+    const DrawingGeometry d = ReadGeometry();
+    const double scale = SideViewScale(d.L, d.h1, d.bv, d.b);
+    drawingMapped = StoreMapping(scale, kBoxLeft + kBoxMargin,
+                                 kBoxTop - kBoxMargin - (d.h1 + d.bv) * scale);
+    ClearList();
+    AddBoxFrame();
+    if (drawingMapped) {
+        AddSideFuselage(d);
+        AddSideSurfaces(d);
+    }
+    FinishList();
+}
+
+void DrawPlanView() {
+    const DrawingGeometry d = ReadGeometry();
+    if (drawingMapped)
+        drawingMapped = StoreMapping(DrawingScale, DrawingOffsetX,
+                                     DrawingOffsetY - (double(DrawingScale) * d.b / 2 + kBoxMargin));
+    ClearList();
+    if (drawingMapped) AddPlanShapes(d);
+    FinishList();
+}
+
+void DrawFrontView() {
+    const DrawingGeometry d = ReadGeometry();
+    const double scale = DrawingScale;
+    if (drawingMapped)
+        drawingMapped = StoreMapping(scale, DrawingOffsetX + scale * d.L + scale * d.b / 2 + kBoxMargin,
+                                     kBoxTop - kBoxMargin - (d.h1 + d.bv) * scale);
+    ClearList();
+    if (drawingMapped) AddFrontShapes(d);
+    FinishList();
+}

@@ -1,0 +1,22 @@
+// The aircraft in three projections in the top-left box of the sheet: side view (which
+// draws the box and fixes the common scale), plan view below it and front view to its
+// right. Each view is one display-list batch of polylines; points are in metres of the
+// view and mapped with the drawing mapping (DrawingScale, DrawingOffsetX/Y).
+#pragma once
+
+// Maps (a, b) with the drawing mapping and adds the point to the current polyline.
+void AddDrawingPoint(double a, double b);
+
+// Upper and lower surface of a parametric airfoil from its leading edge (x0, y0), in
+// metres: thickness is relative to the chord, camber shifts the section upwards.
+void DrawAirfoil(double x0, double y0, double chord, double thickness, double camber);
+
+// Scale that fits the side view into the box: the smaller of 65 / (L + b) and
+// 45 / (h1 + b_v + b). NaN when the geometry gives no positive finite scale.
+double SideViewScale(double fuselageLength, double bodyHeight, double finSpan, double wingSpan);
+
+// One batch each; they run in this order, each using the mapping left by the one
+// before. A view whose mapping cannot be formed draws nothing but the side view's box.
+void DrawSideView();
+void DrawPlanView();
+void DrawFrontView();

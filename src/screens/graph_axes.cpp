@@ -1,0 +1,236 @@
+// The graph frame, its mapping, the automatic tick steps and the shared axes batch.
+#include "screens/graph_axes.h"
+
+#include <cmath>
+
+#include "base/numbers.h"
+#include "kernel/display_list.h"
+#include "model/aircraft_params.h"
+#include "screens/sheet_batch.h"
+
+GraphFrameRecord GraphFrame;
+
+// Whether the last mapping could use the real data range of each axis; an axis that
+// could not is drawn on a stand-in range and the graph gets no ticks there and no curves.
+static bool xAxisMapped = false;
+static bool yAxisMapped = false;
+
+constexpr int kMaxTicksPerAxis = 12;
+constexpr std::size_t kMaxAxisLabel = 6;
+
+void SetGraphFrame(double left, double right, double top, double bottom) {
+    GraphFrame.left = static_cast<float>(left);
+    GraphFrame.right = static_cast<float>(right);
+    GraphFrame.top = static_cast<float>(top);
+    GraphFrame.bottom = static_cast<float>(bottom);
+}
+
+static float StoredReal(double value) {
+    return std::fabs(value) <= 3.0e38 ? static_cast<float>(value) : NAN;
+}
+
+void SetGraphRanges(double xmin, double xmax, double ymin, double ymax) {
+    GraphFrame.xmin = StoredReal(xmin);
+    GraphFrame.xmax = StoredReal(xmax);
+    GraphFrame.ymin = StoredReal(ymin);
+    GraphFrame.ymax = StoredReal(ymax);
+}
+
+bool GraphRangeUsable(double low, double high) {
+    return std::isfinite(low) && std::isfinite(high) && high > low;
+}
+
+bool GraphHasCurves() { return xAxisMapped && yAxisMapped; }
+
+SheetPoint GraphPoint(double x, double y) {
+    const GraphFrameRecord& g = GraphFrame;
+    return {g.left + double(g.offsetX) + x * g.scaleX, g.bottom + double(g.offsetY) + y * g.scaleY};
+}
+
+// scale = length / (high - low), offset = margin - scale * low; false (and the stand-in
+// range 0..1) when the range or the scale is not usable.
+static bool MapAxis(double low, double high, double length, double margin, float& scale,
+                    float& offset) {
+    bool usable = GraphRangeUsable(low, high);
+    double s = usable ? length / (high - low) : 0.0;
+    if (!usable || !std::isfinite(s) || std::fabs(s) > 3.0e38 || s == 0.0) {
+        usable = false;
+        low = 0.0;
+        s = length;
+    }
+    scale = static_cast<float>(s);
+    offset = static_cast<float>(margin - double(scale) * low);
+    return usable;
+}
+
+void SetGraphMapping() {
+    GraphFrameRecord& g = GraphFrame;
+    const double s = TextSize;
+    xAxisMapped = MapAxis(g.xmin, g.xmax, double(g.right) - g.left - 7 * s, 3 * s, g.scaleX, g.offsetX);
+    yAxisMapped = MapAxis(g.ymin, g.ymax, double(g.top) - g.bottom - 4 * s, 2 * s, g.scaleY, g.offsetY);
+}
+
+void SetPolarMapping() {
+    GraphFrameRecord& g = GraphFrame;
+    const double s = TextSize;
+    xAxisMapped = MapAxis(g.xmin, g.xmax, double(g.right) - g.left - 6 * s, 3 * s, g.scaleX, g.offsetX);
+    yAxisMapped = MapAxis(g.ymin, g.ymax, double(g.top) - g.bottom - 2.5 * s, s, g.scaleY, g.offsetY);
+}
+
+// ---- tick steps -------------------------------------------------------------------
+
+float TickPowerOfTen(double limit, double span) {
+    if (!(limit > 0)) limit = span;
+    float p = 1.0f;
+    if (limit > 1) {
+        for (int i = 0; i < 38 && double(p * 10.0f) <= limit; ++i) p *= 10.0f;
+    } else {
+        for (int i = 0; i < 38 && double(p) >= limit; ++i) p /= 10.0f;
+    }
+    return p;
+}
+
+float TickStep(float first, double span) {
+    if (!(first > 0) || !std::isfinite(first)) return 1.0f;
+    float step = first;
+    for (int i = 0; i < 256 && std::trunc(span / step) > 6; ++i) step *= 2.0f;
+    return step;
+}
+
+int TickDecimals(float step) {
+    if (step >= 1.0f) return 0;
+    float value = 1.0f;
+    int decimals = 0;
+    do {
+        value /= 10.0f;
+        ++decimals;
+    } while (!(value < step) && decimals < 12);
+    return decimals;
+}
+
+std::string GraphLabel(double value, int width, int decimals, std::size_t maxLength) {
+    value += 0.0;  // no "-0" label
+    std::string text = decimals <= 0 ? FormatFixed(RoundHalfEven(value) + 0.0, width, 0)
+                                     : FormatFixed(value, width, decimals);
+    if (text.size() > maxLength) text.resize(maxLength);
+    return text;
+}
+
+std::string TickLabel(double value, int decimals, std::size_t maxLength) {
+    return GraphLabel(value, 2, decimals, maxLength);
+}
+
+// ---- axes batch -------------------------------------------------------------------
+
+static void AddPolyline(std::initializer_list<SheetPoint> points) {
+    StartSheetPolyline();
+    for (const SheetPoint& p : points) AddSheetPoint(p.x, p.y);
+}
+
+// Ends of an axis as mapped: the data range, or the stand-in 0..1.
+static void MappedRange(bool mapped, float low, float high, double& from, double& to) {
+    from = mapped ? low : 0.0;
+    to = mapped ? high : 1.0;
+}
+
+void AddGraphFrameAndAxes() {
+    const GraphFrameRecord& g = GraphFrame;
+    const double s = TextSize;
+    AddPolyline({{g.left, g.bottom}, {g.right, g.bottom}, {g.right, g.top}, {g.left, g.top},
+                 {g.left, g.bottom}});
+    double x0, x1, y0, y1;
+    MappedRange(xAxisMapped, g.xmin, g.xmax, x0, x1);
+    MappedRange(yAxisMapped, g.ymin, g.ymax, y0, y1);
+    SheetPoint a = GraphPoint(x0, 0), b = GraphPoint(x1, 0);
+    AddPolyline({{a.x - s, a.y}, {b.x + s, b.y}});
+    AddPolyline({{b.x, b.y - s / 4}, {b.x + s, b.y}, {b.x, b.y + s / 4}});
+    a = GraphPoint(0, y0);
+    b = GraphPoint(0, y1);
+    AddPolyline({{a.x, a.y - s}, {b.x, b.y + s}});
+    AddPolyline({{b.x - s / 4, b.y}, {b.x, b.y + s}, {b.x + s / 4, b.y}});
+}
+
+void AddYTick(double v, const std::string& label) {
+    const double s = TextSize;
+    const double length = double(label.size()) * s / 2;
+    SheetPoint p = GraphPoint(0, v);
+    AddPolyline({{p.x, p.y}, {p.x - s / 2, p.y}});
+    AddSheetText(label, p.x - length - s / 2, p.y - 1.2 * s, p.x - s / 2, p.y - 1.2 * s,
+                 p.x - length - s / 2, p.y - 0.2 * s);
+}
+
+void AddXTick(double v, const std::string& label) {
+    const double s = TextSize;
+    const double length = double(label.size()) * s / 2;
+    SheetPoint p = GraphPoint(v, 0);
+    AddPolyline({{p.x, p.y}, {p.x, p.y - 0.2 * s}});
+    AddSheetText(label, p.x, p.y - 1.5 * s, p.x + length, p.y - 1.5 * s, p.x, p.y - 0.5 * s);
+}
+
+// The tick values first*step, (first+1)*step, ... up to `high`, at most
+// kMaxTicksPerAxis of them; a value within a millionth of a step of `high` counts.
+static int TickCount(double first, float step, double high) {
+    int count = 0;
+    while (count < kMaxTicksPerAxis && (first + count) * step <= high + 1e-6 * step) ++count;
+    return count;
+}
+
+static void AddAutomaticYTicks() {
+    GraphFrameRecord& g = GraphFrame;
+    const double span = double(g.ymax) - g.ymin;
+    g.stepY = TickStep(TickPowerOfTen(g.ymax, span), span);
+    const int decimals = TickDecimals(g.stepY);
+    const double first = std::trunc(g.ymin / double(g.stepY));
+    const int count = TickCount(first, g.stepY, g.ymax);
+    for (int k = 0; k < count; ++k) {
+        double v = (first + k) * g.stepY;
+        AddYTick(v, TickLabel(v, decimals, kMaxAxisLabel));
+    }
+}
+
+static void AddAutomaticXTicks() {
+    GraphFrameRecord& g = GraphFrame;
+    const double span = double(g.xmax) - g.xmin;
+    g.stepX = TickStep(TickPowerOfTen(g.xmax, span) / 5.0f, span);
+    const int decimals = TickDecimals(g.stepX);
+    const double first = std::trunc(g.xmin / double(g.stepX) - 0.2);
+    const int count = TickCount(first, g.stepX, g.xmax);
+    for (int k = 0; k < count; ++k) {
+        double v = (first + k) * g.stepX;
+        if (v == 0.0) continue;
+        AddXTick(v, TickLabel(v, decimals, kMaxAxisLabel));
+    }
+}
+
+void DrawGraphAxes() {
+    SetGraphMapping();
+    ClearList();
+    AddGraphFrameAndAxes();
+    GraphFrame.stepX = GraphFrame.stepY = 0.0f;
+    if (yAxisMapped) AddAutomaticYTicks();
+    if (xAxisMapped) AddAutomaticXTicks();
+    FinishList();
+}
+
+// ---- titles and curve points ------------------------------------------------------
+
+void AddTitleRightOfYAxis(std::string_view title, SheetPoint at, double baselineEnd) {
+    const double s = TextSize;
+    AddSheetText(title, at.x + s / 2, at.y, at.x + baselineEnd, at.y, at.x + s / 2, at.y + s);
+}
+
+void AddTitleLeftOfYAxis(std::string_view title, SheetPoint at) {
+    const double s = TextSize;
+    AddSheetText(title, at.x - 2 * s, at.y, at.x - s / 2, at.y, at.x - 2 * s, at.y + s);
+}
+
+void AddTitleAboveXAxis(std::string_view title, SheetPoint at) {
+    const double s = TextSize;
+    const double length = double(title.size()) * s / 2;
+    AddSheetText(title, at.x, at.y + s / 2, at.x + length, at.y + s / 2, at.x, at.y + 1.5 * s);
+}
+
+bool AddGraphPoint(double x, double y) {
+    SheetPoint p = GraphPoint(x, y);
+    return AddSheetPoint(p.x, p.y);
+}

@@ -1,0 +1,78 @@
+// The start-up sequence and the shutdown steps.
+#include "shell/startup.h"
+
+#include "base/cp866.h"
+#include "device/device_table.h"
+#include "device/screen_device.h"
+#include "files/output_menu.h"
+#include "kernel/display_list.h"
+#include "model/aircraft_params.h"
+#include "model/airframe.h"
+#include "model/engine.h"
+#include "screens/aircraft_screen.h"
+#include "shell/help_screen.h"
+#include "shell/splash_screen.h"
+#include "ui/ui_toolkit.h"
+#include "viewer/app_hooks.h"
+#include "viewer/grid.h"
+#include "viewer/navigation.h"
+#include "viewer/view_state.h"
+
+namespace {
+
+// The drawing sheet fitted before the picture itself.
+constexpr float kSheetWidth = 420;
+constexpr float kSheetHeight = 300;
+constexpr float kCursorStep = 10;
+
+// Subsystems, in their order; the do-nothing device answers every device call.
+void InitSubsystems() {
+    InitMouseLayer();
+    InitScreenDeviceKeys();
+    InitUiToolkit();
+    InitAppHooks();
+    InitList();
+    InitEngineModel();
+    SetAircraftDefaults();
+    CalculateAircraft();
+}
+
+void ShowStartScreens() {
+    SplashScreen("Расчет самолета"_cp, ProgramVersion, ProgramYear);
+    HelpScreen();
+}
+
+// Arrows pan, Ctrl-arrows rotate; no axis sign, no plane frame, no grid.
+void SetViewerDefaults() {
+    View.arrowsRotate = 0;
+    View.planeFollowsView = 0;
+    View.showAxisSign = 0;
+    View.showPlaneFrame = 0;
+    View.cursorStep[0] = kCursorStep;
+    SetGridStep(0);
+}
+
+void PlugAircraftHooks() {
+    Hooks.WID_RIS = DrawAircraftScreen;
+    Hooks.WID_GRAN = DrawingExtents;
+    Hooks.PrintHook = PlotterMessage;
+}
+
+}  // namespace
+
+void StartProgram() {
+    InitSubsystems();
+    BindScreenDevice();
+    Hooks.OpenViewHook();
+    ShowStartScreens();
+    SetViewerDefaults();
+    PlugAircraftHooks();
+    FitView(0, 0, kSheetWidth, kSheetHeight);
+    FitToPicture();
+}
+
+void ShutdownProgram() {
+    Device.CloseGraphics();
+    ShutdownUiToolkit();
+    ReleaseList();
+}

@@ -1,0 +1,32 @@
+// Prompt lines and number fields in the menu panel area.
+//
+// Number fields confirm with Enter, "]", a blank or a mouse button and cancel with Esc or
+// "["; the typed text is read as far as it looks like a number, without error messages.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+// Writes the text on panel line 0..3 in TextColor; line 0 first clears the panel area.
+// The inner drawing window is current afterwards.
+void ShowPrompt(int16_t line, std::string_view text);
+// The same with the arguments the other way round: ShowPrompt("Текст"_cp, 0).
+void ShowPrompt(std::string_view text, int16_t line);
+
+// Result codes of the number fields.
+constexpr int16_t kEntryStored = 1;     // a value was typed and stored
+constexpr int16_t kEntryEmpty = 0;      // Enter on an empty field: value unchanged
+constexpr int16_t kEntryCancelled = -1; // Esc or "[": value unchanged
+
+// Shows label, the current value and " = ", reads the typed text and stores the number
+// it begins with into value; result gets one of the codes above.
+void EnterNumber(std::string_view label, float& value, int16_t& result);
+
+// EnterNumber on the value as a real; the real is stored back rounded to the nearest
+// integer (a half to the even neighbour), whatever the result code.
+void EnterInteger(std::string_view label, int16_t& value, int16_t& result);
+
+// The number at the start of a typed text, as the number field reads it: leading blanks
+// and commas skipped, an optional sign, digits, an optional "." and decimals; reading
+// stops at the first character that does not fit ("12x" is 12, "abc" is 0).
+double ReadTypedNumber(std::string_view typed);

@@ -1,0 +1,55 @@
+// Navigation: the viewer's command keys (zoom, pan, rotate, fit, window zoom, redraw,
+// the working plane, step modes, colour scheme) and the extended-key step shared by
+// the menu panel and the cursor loop.
+#pragma once
+
+#include <cstdint>
+
+#include "device/device_table.h"
+
+constexpr double kZoomFactor = 1.5;
+constexpr double kSmallestZoomScale = 0.000001;
+constexpr int16_t kDottedPattern = 30583;   // 0111 0111 0111 0111
+
+// Scan codes of the extended keys the viewer knows.
+enum ScanCode : Key {
+    ScanUp = 72, ScanPgUp = 73, ScanLeft = 75, ScanRight = 77, ScanEnd = 79, ScanDown = 80,
+    ScanPgDn = 81, ScanCtrlLeft = 115, ScanCtrlRight = 116, ScanCtrlUp = 141,
+    ScanCtrlDown = 145, ScanAltUp = 152, ScanAltLeft = 155, ScanAltRight = 157,
+    ScanAltDown = 160,
+};
+
+enum class ZoomStep { Out, In };                  // PgDn multiplies, PgUp divides the scales
+enum class PanDirection { Up, Down, Left, Right };
+
+// One ordinary command key (the table of the viewer's keys); any other key does nothing.
+void ViewCommand(Key key);
+
+// Zoom, pan or rotate the current view in place (no redraw).
+void ZoomView(ZoomStep step);
+void PanView(PanDirection direction);
+// axis 1 horizontal screen axis, 2 vertical screen axis, 3 viewing axis; s = +-rotationSin.
+void RotateView(int axis, double s);
+
+// Applies an extended key to the view (both arrowsRotate modes); unknown codes change
+// nothing. With panOnly, the arrows never rotate (the cursor loop's use).
+void ApplyExtendedKey(Key scan, bool panOnly);
+// ApplyExtendedKey, then store the view for the current window and redraw it.
+void ExtendedKeyCommand(Key scan);
+
+void FitToPicture();
+void RedrawView();
+void DrawViewOverlay();
+// The axis sign with its origin at pixel (x0, y0) and the given axis length (world units).
+void DrawAxisSign(int16_t x0, int16_t y0, float length);
+void DrawPlaneFrame();
+
+// Picks a rectangle with the cursor; the key that ended the second (or a cancelled
+// first) pick comes back in key. Enter, Esc, "[" and "]" mean cancelled.
+void WindowZoom(float& umin, float& vmin, float& umax, float& vmax, Key& key);
+void SetDepth();
+void ResetPlane();
+void SwitchColourScheme();
+
+// True for Enter, Esc, "[" and "]".
+bool IsLeaveKey(Key key);

@@ -1,0 +1,76 @@
+// ResetView: opens the graphics screen and gives every ViewState field its start value.
+#include <cmath>
+#include <cstring>
+
+#include "device/device_table.h"
+#include "ui/text.h"
+#include "ui/ui_toolkit.h"
+#include "viewer/view_state.h"
+#include "viewer/views.h"
+
+namespace {
+
+void SetIdentity(double m[3][3]) {
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) m[i][j] = i == j ? 1 : 0;
+}
+
+void SetRotationToStandard(int k) {
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) View.rotation[i][j] = StandardViews[k][i][j];
+}
+
+// Screen size, text metrics, the whole drawing area as the window, and the aspect.
+void MeasureScreen() {
+    ComputeTextMetrics();
+    View.screenMaxX = Device.GetMaxX();
+    View.screenMaxY = Device.GetMaxY();
+    View.drawingHeight = View.screenMaxY - TextMetrics.panelHeight;
+    View.windowLeft = 0;
+    View.windowTop = 0;
+    View.windowWidth = View.screenMaxX;
+    View.windowHeight = View.drawingHeight;
+    View.pixelCentre[0] = View.windowWidth / 2 - View.inset;
+    View.pixelCentre[1] = View.windowHeight / 2 - View.inset;
+    View.pixelCentre[2] = 0;
+    double aspect = (172.0 / View.screenMaxX) / (130.0 / View.screenMaxY);
+    View.aspect = std::isfinite(aspect) && aspect > 0 ? static_cast<float>(aspect) : 1.0f;
+}
+
+void ResetStoredViews() {
+    for (SavedView& v : View.userViews) v = SavedView{};
+    for (SavedView& v : View.windowViews) v = SavedView{};
+    SetRotationToStandard(4);
+    StoreView(WindowViewKind, 7);
+    SetIdentity(View.planeAxes);
+    SetIdentity(View.rotation);
+}
+
+void ResetStepsAndSwitches() {
+    View.panStepX = View.windowWidth / 4;
+    View.panStepY = View.windowHeight / 4;
+    for (int i = 0; i < 3; ++i) View.planeOrigin[i] = View.cursorPoint[i] = 0;
+    View.planeDepth = 0;
+    for (float& step : View.gridStep) step = 10;
+    for (float& step : View.cursorStep) step = 10;
+    View.arrowsRotate = 1;
+    View.planeFollowsView = 0;
+    View.showAxisSign = 1;
+    View.showPlaneFrame = 0;
+    View.showGrid = 1;
+}
+
+}  // namespace
+
+void ResetView() {
+    Device.OpenGraphics();
+    MeasureScreen();
+    View.markerColour = 15;
+    DrawingWindow.markerNumber = 0;
+    ClearDrawingArea();
+    for (float& c : View.viewCentre) c = 0;
+    View.scaleX = View.scaleY = View.scaleZ = 1;
+    InputLayout = 0;
+    ResetStoredViews();
+    ResetStepsAndSwitches();
+}

@@ -1,0 +1,167 @@
+// Stored views (user views 1..9, window views 1..7), the window layouts, selecting and
+// preparing a window, and the view previews of the V and Ctrl-V prompts.
+#include "viewer/views.h"
+
+#include <cstring>
+
+#include "device/device_table.h"
+#include "ui/text.h"
+#include "ui/ui_toolkit.h"
+#include "viewer/navigation.h"
+#include "viewer/view_state.h"
+
+namespace {
+
+SavedView* StoredViewSlot(int16_t kind, int16_t k) {
+    if (kind == UserViewKind && k >= 1 && k <= kUserViewCount) return &View.userViews[k];
+    if (kind == WindowViewKind && k >= 1 && k <= kWindowCount) return &View.windowViews[k];
+    return nullptr;
+}
+
+void CopyStandardRotation(int16_t k) {
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) View.rotation[i][j] = StandardViews[k][i][j];
+}
+
+void PlaneFromRotation() {
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) View.planeAxes[i][j] = View.rotation[i][j];
+}
+
+// The marker bar of the current window in black (ClipToWindow coordinates).
+void EraseWindowMarker() {
+    ClipToWindow();
+    Device.SetColor(0);
+    for (int y = View.inset + 1; y <= View.inset + 9; ++y)
+        Device.Line(View.inset + 1, y, View.inset + 24, y);
+}
+
+void DrawWindowFrame() {
+    Device.SetColor(WindowFrameColor);
+    Device.SetLineStyle(0, 0, 3);
+    const int16_t w = View.windowWidth, h = View.windowHeight;
+    Device.MoveTo(1, 1);
+    Device.LineTo(w - 1, 1);
+    Device.LineTo(w - 1, h - 2);
+    Device.LineTo(1, h - 2);
+    Device.LineTo(1, 1);
+    Device.SetLineStyle(0, 0, 1);
+}
+
+}  // namespace
+
+void StoreView(int16_t kind, int16_t k) {
+    SavedView* slot = StoredViewSlot(kind, k);
+    if (!slot) return;
+    slot->scaleX = View.scaleX;
+    slot->scaleY = View.scaleY;
+    slot->centreU = View.viewCentre[0];
+    slot->centreV = View.viewCentre[1];
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) slot->rotation[i][j] = static_cast<float>(View.rotation[i][j]);
+}
+
+void RecallView(int16_t kind, int16_t k) {
+    if (kind == StandardViewKind) {
+        if (k >= 1 && k <= 9) CopyStandardRotation(k);
+        return;
+    }
+    const SavedView* slot = StoredViewSlot(kind, k);
+    if (!slot) return;
+    View.scaleX = slot->scaleX;
+    View.scaleY = slot->scaleY;
+    View.viewCentre[0] = slot->centreU;
+    View.viewCentre[1] = slot->centreV;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) View.rotation[i][j] = slot->rotation[i][j];
+    if (View.planeFollowsView == 1) PlaneFromRotation();
+}
+
+bool WindowGeometry(int16_t n, int16_t& left, int16_t& top, int16_t& width, int16_t& height) {
+    const int X = View.screenMaxX, H = View.drawingHeight;
+    const int table[kWindowCount + 1][4] = {
+        {0, 0, 0, 0},
+        {0, 0, X, H - 1},
+        {0, 0, 5 * X / 8 - 2, H - 1},
+        {5 * X / 8, 0, 3 * X / 8, H - 1},
+        {0, 0, X / 2 - 2, H / 2 - 2},
+        {X / 2, 0, X / 2, H / 2 - 2},
+        {0, H / 2, X / 2 - 2, H / 2},
+        {X / 2, H / 2, X / 2, H / 2},
+    };
+    if (n < 1 || n > kWindowCount) return false;
+    left = static_cast<int16_t>(table[n][0]);
+    top = static_cast<int16_t>(table[n][1]);
+    width = static_cast<int16_t>(table[n][2]);
+    height = static_cast<int16_t>(table[n][3]);
+    return true;
+}
+
+void SelectWindow(int16_t n) {
+    EraseWindowMarker();
+    Device.SetColor(View.markerColour);
+    const bool known =
+        WindowGeometry(n, View.windowLeft, View.windowTop, View.windowWidth, View.windowHeight);
+    View.pixelCentre[0] = View.windowWidth / 2 - View.inset;
+    View.pixelCentre[1] = View.windowHeight / 2 - View.inset;
+    View.panStepX = View.windowWidth / 4;
+    View.panStepY = View.windowHeight / 4;
+    ClipToInnerWindow();
+    if (!known) return;  // an unknown window keeps the geometry and the layout
+    if (n != 1) RecallView(WindowViewKind, n);
+    View.windowLayout = n;
+}
+
+void PrepareWindow() {
+    ComputeTextMetrics();
+    View.screenMaxX = Device.GetMaxX();
+    View.screenMaxY = Device.GetMaxY();
+    View.drawingHeight = View.screenMaxY - TextMetrics.panelHeight;
+    View.windowLeft = View.windowTop = 0;
+    View.windowWidth = View.screenMaxX;
+    View.windowHeight = View.drawingHeight;
+    SelectWindow(View.windowLayout);
+    ClipToWindow();
+    Device.SetBackColor(0);
+    Device.ClearWindow();
+    Device.AfterClear();
+    DrawWindowFrame();
+    ClipToInnerWindow();
+    DrawWindowMarker();
+}
+
+// What a preview borrows from the view and gives back.
+struct BorrowedView {
+    float scaleX, scaleY, centreU, centreV;
+    double rotation[3][3], planeAxes[3][3];
+};
+
+static void KeepView(BorrowedView& kept) {
+    kept.scaleX = View.scaleX;
+    kept.scaleY = View.scaleY;
+    kept.centreU = View.viewCentre[0];
+    kept.centreV = View.viewCentre[1];
+    std::memcpy(kept.rotation, View.rotation, sizeof kept.rotation);
+    std::memcpy(kept.planeAxes, View.planeAxes, sizeof kept.planeAxes);
+}
+
+static void GiveViewBack(const BorrowedView& kept) {
+    View.scaleX = kept.scaleX;
+    View.scaleY = kept.scaleY;
+    View.viewCentre[0] = kept.centreU;
+    View.viewCentre[1] = kept.centreV;
+    std::memcpy(View.rotation, kept.rotation, sizeof kept.rotation);
+    std::memcpy(View.planeAxes, kept.planeAxes, sizeof kept.planeAxes);
+}
+
+void ViewPreviews(int16_t kind) {
+    for (int16_t i = 1; i <= 9; ++i) {
+        const char digit[2] = {static_cast<char>('0' + i), 0};
+        DrawTextAt(digit, 70 * i - 50, 18, 7, 14);
+        BorrowedView kept;
+        KeepView(kept);
+        RecallView(kind, i);
+        DrawAxisSign(70 * i - 50, 30, 12 * View.scaleX);
+        GiveViewBack(kept);
+    }
+}

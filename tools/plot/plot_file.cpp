@@ -1,0 +1,92 @@
+// Reading plotter files: header, pen lines, end mark, with the line of the first fault.
+#include "plot_file.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "base/numbers.h"
+
+static void StripLineEnd(std::string& line) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+}
+
+static bool IsBlank(const std::string& line) {
+    return line.find_first_not_of(" \t") == std::string::npos;
+}
+
+static std::vector<std::string> SplitFields(const std::string& line) {
+    std::vector<std::string> fields;
+    std::istringstream stream(line);
+    std::string field;
+    while (stream >> field) fields.push_back(field);
+    return fields;
+}
+
+static bool ParseCoordinate(const std::string& text, double& value) {
+    return ParseReal(text, value) && std::fabs(value) <= kMaxPlotCoordinate;
+}
+
+static bool ParsePen(const std::string& text, int& pen) {
+    const char* end = text.data() + text.size();
+    auto [stop, status] = std::from_chars(text.data(), end, pen);
+    return status == std::errc() && stop == end;
+}
+
+// Parses one pen line; on failure returns false with the reason.
+static bool ParsePenLine(const std::string& line, PenAction& action, std::string& reason) {
+    std::vector<std::string> fields = SplitFields(line);
+    if (fields.size() != 3) {
+        reason = "ожидались три поля: X Y перо";
+        return false;
+    }
+    if (!ParseCoordinate(fields[0], action.u) || !ParseCoordinate(fields[1], action.v)) {
+        reason = "неверная координата";
+        return false;
+    }
+    if (!ParsePen(fields[2], action.pen)) {
+        reason = "неверный номер пера";
+        return false;
+    }
+    if (action.pen < -1 || action.pen > 15) {
+        reason = "номер пера вне диапазона -1..15";
+        return false;
+    }
+    return true;
+}
+
+static bool Fail(PlotReadError& error, int line, const char* reason) {
+    error.line = line;
+    error.reason = reason;
+    return false;
+}
+
+bool ReadPlotText(std::istream& in, PlotFile& plot, PlotReadError& error) {
+    PlotFile read;
+    std::string line;
+    if (!std::getline(in, line)) return Fail(error, 1, "файл пуст: нет строки заголовка");
+    StripLineEnd(line);
+    read.header = line;
+    int number = 1;
+    while (std::getline(in, line)) {
+        ++number;
+        StripLineEnd(line);
+        if (IsBlank(line)) continue;
+        PenAction action;
+        std::string reason;
+        if (!ParsePenLine(line, action, reason)) return Fail(error, number, reason.c_str());
+        if (action.pen == -1) {
+            plot = std::move(read);
+            return true;
+        }
+        read.actions.push_back(action);
+    }
+    return Fail(error, number + 1, "файл оборван: нет конечной метки (перо -1)");
+}
+
+bool ReadPlotFile(const std::string& path, PlotFile& plot, PlotReadError& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return Fail(error, 0, "не удается открыть файл");
+    return ReadPlotText(in, plot, error);
+}
