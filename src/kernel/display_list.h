@@ -30,23 +30,25 @@ struct ListText {
 
 struct DisplayList {
     int16_t pointCount;
-    float* x;                // 1401 singles each (element 0 unused), heap
-    float* y;
-    float* z;
+    float x[kMemoryPoints + 1];   // points 1..1400 (element 0 never holds a point)
+    float y[kMemoryPoints + 1];
+    float z[kMemoryPoints + 1];
     int16_t polylineCount;
-    int16_t polylineStart[kMaxPolylines + 2];   // [0] repeats the count; [count+1] ends
+    // Entry i (1..count) is the first point of polyline i; entry count + 1 (written by
+    // FinishList) is pointCount + 1; entry 0 repeats the count. Held wider than 16 bits
+    // so that pointCount + 1 always fits.
+    int32_t polylineStart[kMaxPolylines + 2];
     int16_t textCount;
-    ListText* texts;         // entries 1..32, heap
-    // Work arrays of the plotter output (u and v of the current polyline), heap.
-    float* workU;
-    float* workV;
+    ListText texts[kMaxTexts + 1];  // entries 1..32
+    // Work arrays of the plotter output (u and v of the current polyline, 1..911).
+    float workU[kPlotWorkPoints + 1];
+    float workV[kPlotWorkPoints + 1];
     int16_t extentsPending;
-    float xmin, ymin, xmax, ymax;                // extents, view-plane units
-    // What a batch lost by going beyond the tables (counted over the whole run).
+    float xmin, ymin, xmax, ymax;   // extents, view-plane units
+    // What batches lost by going beyond the tables (counted over the whole run).
     int32_t droppedPoints;
     int32_t droppedTexts;
     int32_t droppedPolylines;
-    bool ready;              // InitList ran and ReleaseList did not yet
 };
 
 struct ValueColumnLayout {
@@ -72,9 +74,12 @@ void AddText(const std::string& text, float x0, float y0, float z0, float x1, fl
 void AddValueLine(float value, const std::string& label);
 
 // Reading.
-void GetPoint(int16_t n, float& x, float& y, float& z);
-void PutPoint(int16_t n, float x, float y, float z);
-void PolylineRange(int16_t i, int16_t& first, int16_t& last);
+// Point numbers outside 1..32767 read as (0, 0, 0) and are not stored.
+void GetPoint(int32_t n, float& x, float& y, float& z);
+void PutPoint(int32_t n, float x, float y, float z);
+// first = polylineStart [i], last = |polylineStart [i + 1]| - 1; an empty polyline has
+// last < first.
+void PolylineRange(int16_t i, int32_t& first, int32_t& last);
 void GetText(int16_t k, std::string& text, float coords[9], uint8_t& font);
 
 // Output.
@@ -83,7 +88,7 @@ void DrawList();
 // Runs the whole picture (WID_RIS) in Extents mode; returns 0.
 int16_t DrawingExtents(float& xmin, float& ymin, float& xmax, float& ymax);
 
-// Start-up and shutdown: buffers, hooks (OutputList, PenMove, PlotterOutput,
-// GeometryOutput), defaults; ReleaseList frees them and erases the paging file.
+// Start-up and shutdown: the tables, the hooks (OutputList, PenMove, PlotterOutput,
+// GeometryOutput) and the defaults; ReleaseList closes and erases the paging file.
 void InitList();
 void ReleaseList();

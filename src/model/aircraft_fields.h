@@ -16,6 +16,7 @@ struct AircraftField {
     float AircraftParams::*real;        // Real
     int16_t AircraftParams::*integer;   // Int16
     float (AircraftParams::*sweep)[kSweepSlots];  // Sweep
+    int16_t low, high;  // the values an integer input may take
 };
 
 // All fields, in record order.
@@ -24,6 +25,9 @@ extern const int kAircraftFieldCount;
 
 // The field called `name`, or nullptr.
 const AircraftField* FindAircraftField(std::string_view name);
+
+// True when `value` is one of the defined values of the integer field.
+bool IntegerValueDefined(const AircraftField& field, long value);
 
 // Sets an input field to `value`; integers must be whole numbers in 16-bit range.
 // Returns false for a result field or a value the field cannot hold.

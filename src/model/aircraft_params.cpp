@@ -80,6 +80,12 @@ static void SetFlapDefaults(AircraftParams& a) {
     a.stallPlateauWidth = 1.0f;
 }
 
+// The power-plant inputs that the engine model's start-up leaves alone.
+static void SetPowerPlantDefaults(AircraftParams& a) {
+    a.throttle = 0.75f;
+    a.thrustPerEngine = 0.0f;
+}
+
 static void SetResultDefaults(AircraftParams& a) {
     a.maxSpeed = 50.0f;
     a.maxClimbRate = 0.0f;
@@ -94,6 +100,7 @@ void SetAircraftDefaults() {
     SetTailDefaults(a);
     SetFuselageDefaults(a);
     SetFlapDefaults(a);
+    SetPowerPlantDefaults(a);
     SetResultDefaults(a);
 
     a.fuelPerThrustHour = Single(0.35 / a.gravity);

@@ -7,6 +7,7 @@
 #include "model/aircraft_params.h"
 #include "model/geometry.h"
 #include "model/propeller.h"
+#include "model/propeller_interpolation.h"
 
 void InitEngineModel() {
     AircraftParams& a = Aircraft;
@@ -36,9 +37,10 @@ PropellerLoad PropellerPower(double speed, double revs) {
     if (v < 1) v = 1;
     if (n < 1) n = 1;
     double diameter = a.propDiameter;
-    AdvanceValues coefficients = InterpolateAdvance(a.propOverlap, v / (n * diameter));
+    double diameter2 = diameter * diameter;
+    AdvanceValues coefficients = InterpolateCurrentAdvance(a.propOverlap, v / (n * diameter));
     double power = HeldAsSingle(coefficients.power * a.airDensity * n * n * n *
-                                std::pow(diameter, 5));
+                                (diameter2 * diameter2 * diameter));
     double thrust = HeldAsSingle(coefficients.efficiency * power / v);
     if (power < 0) return {0.0, 0.0};
     return {power, thrust};

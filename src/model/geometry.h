@@ -10,13 +10,14 @@
 // A computed value stored into a single-precision field; results that cannot be
 // computed (infinite, NaN, beyond the float range) become NaN.
 inline float Single(double value) {
-    if (!(std::fabs(value) <= std::numeric_limits<float>::max()))
-        return std::numeric_limits<float>::quiet_NaN();
-    return static_cast<float>(value);
+    // Beyond the float range the conversion gives an infinity (IEEE arithmetic).
+    float stored = static_cast<float>(value);
+    return std::isfinite(stored) ? stored : std::numeric_limits<float>::quiet_NaN();
 }
 
-// A value "held as a single" within a computation, NaN when beyond the float range.
-inline double HeldAsSingle(double value) { return Single(value); }
+// A value "held as a single" within a computation (infinities pass through; they
+// become NaN when the result is stored).
+inline double HeldAsSingle(double value) { return static_cast<double>(static_cast<float>(value)); }
 
 // Chord factor of a straight-tapered surface: mean chord = root chord × factor.
 inline double TaperFactor(double taper) { return 0.5 / taper + 0.5; }

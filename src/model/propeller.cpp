@@ -8,6 +8,7 @@
 #include "base/numbers.h"
 #include "model/aircraft_params.h"
 #include "model/geometry.h"
+#include "model/propeller_interpolation.h"
 #include "model/text_reader.h"
 
 PropellerCharacteristic PropellerTable{};
@@ -103,33 +104,13 @@ void SetPropellerPitch(double pitch) {
         p.curPower[j] = Blend(p.powerGrid[j][k], p.powerGrid[j][k + 1], u, t);
         p.curEfficiency[j] = Blend(p.efficiencyGrid[j][k], p.efficiencyGrid[j][k + 1], u, t);
     }
+    NoteCurrentAdvanceOrder();
     Aircraft.pitchMin = p.pitches[1];
     Aircraft.pitchMax = p.pitches[p.pitchCount];
 }
 
-// Upper row of the advance interval used for `advance`: the last interval that holds
-// it, the last two rows beyond the end.
-static int AdvanceRow(const PropellerCharacteristic& p, double advance) {
-    int k = 1;
-    for (int m = 1; m <= p.rowCount - 1; ++m)
-        if (p.curAdvance[m] <= advance && advance <= p.curAdvance[m + 1]) k = m;
-    if (advance > p.curAdvance[p.rowCount]) k = p.rowCount - 1;
-    return k;
-}
-
 AdvanceValues InterpolateAdvance(double overlap, double advance) {
-    const PropellerCharacteristic& p = PropellerTable;
-    overlap = HeldAsSingle(overlap);
-    advance = HeldAsSingle(advance);
-    int k = AdvanceRow(p, advance);
-    double t = HeldAsSingle((advance - p.curAdvance[k]) /
-                            (double(p.curAdvance[k + 1]) - p.curAdvance[k]));
-    double u = HeldAsSingle(1.0 - t);
-    double power = HeldAsSingle((p.curPower[k] * u + p.curPower[k + 1] * t) * overlap);
-    double efficiency = HeldAsSingle(p.curEfficiency[k] * u + p.curEfficiency[k + 1] * t);
-    if (efficiency < 0) efficiency = 0;
-    if (power < 0) power = 0;
-    return {power, efficiency};
+    return InterpolateCurrentAdvance(overlap, advance);
 }
 
 // ---- Propeller file ----
@@ -190,4 +171,15 @@ bool ReadPropellerFile(std::istream& file, std::string& error) {
     SetPropellerPitch(PropellerTable.pitches[PropellerTable.pitchCount]);
     Aircraft.propPitch = std::clamp(Aircraft.propPitch, Aircraft.pitchMin, Aircraft.pitchMax);
     return true;
+}
+
+// ---- Row order of the current pitch ----
+
+bool CurrentAdvanceAscending = false;
+
+void NoteCurrentAdvanceOrder() {
+    const PropellerCharacteristic& p = PropellerTable;
+    CurrentAdvanceAscending = true;
+    for (int j = 1; j < p.rowCount; ++j)
+        if (!(p.curAdvance[j] <= p.curAdvance[j + 1])) CurrentAdvanceAscending = false;
 }

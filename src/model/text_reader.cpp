@@ -25,13 +25,6 @@ bool LoadTextReader(TextReader& reader, std::istream& file) {
 
 static bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v'; }
 
-static void AdvancePastLineEnd(TextReader& reader) {
-    if (reader.pos < reader.text.size() && reader.text[reader.pos] == '\n') {
-        ++reader.pos;
-        ++reader.line;
-    }
-}
-
 std::string ReadLineText(TextReader& reader, std::size_t maxLength) {
     std::size_t end = reader.text.find('\n', reader.pos);
     if (end == std::string::npos) end = reader.text.size();
@@ -39,8 +32,10 @@ std::string ReadLineText(TextReader& reader, std::size_t maxLength) {
     if (stop > reader.pos && reader.text[stop - 1] == '\r') --stop;
     std::string line = reader.text.substr(reader.pos, stop - reader.pos);
     if (line.size() > maxLength) line.resize(maxLength);
-    reader.pos = end;
-    AdvancePastLineEnd(reader);
+    // Past the last line the reader still counts lines, so that a file that ends early
+    // is reported at the line that was expected.
+    reader.pos = end < reader.text.size() ? end + 1 : end;
+    ++reader.line;
     return line;
 }
 

@@ -119,8 +119,8 @@ bool TypeText(const Token& t, std::vector<ScriptAction>& out, std::string& error
     return true;
 }
 
-bool ReadNumber(const std::vector<Token>& tokens, size_t& i, int& value, std::string& error) {
-    const Token& owner = tokens[i];
+// The number after the keyword owner (at i, which moves on to the number).
+bool ReadNumber(const Token& owner, const std::vector<Token>& tokens, size_t& i, int& value, std::string& error) {
     if (i + 1 >= tokens.size() || tokens[i + 1].quoted) {
         error = Where(owner.line, owner.column) + "'" + owner.text + "' needs a number";
         return false;
@@ -150,7 +150,8 @@ bool MouseAction(const std::vector<Token>& tokens, size_t& i, std::vector<Script
     ScriptAction a;
     a.buttons = ClickButtons(tokens[i].text);
     a.kind = a.buttons != 0 ? ScriptAction::kClick : ScriptAction::kMove;
-    if (!ReadNumber(tokens, i, a.x, error) || !ReadNumber(tokens, i, a.y, error)) return false;
+    const Token& owner = tokens[i];
+    if (!ReadNumber(owner, tokens, i, a.x, error) || !ReadNumber(owner, tokens, i, a.y, error)) return false;
     out.push_back(a);
     return true;
 }
@@ -183,7 +184,7 @@ bool ParseToken(const std::vector<Token>& tokens, size_t& i, std::vector<ScriptA
     } else if (t.text == "wait") {
         ScriptAction a;
         a.kind = ScriptAction::kWait;
-        if (!ReadNumber(tokens, i, a.milliseconds, error)) return false;
+        if (!ReadNumber(t, tokens, i, a.milliseconds, error)) return false;
         out.push_back(a);
     } else if (t.text == "shot") {
         return ShotAction(tokens, i, out, error);

@@ -33,6 +33,7 @@ struct Raster {
     uint8_t palette[16]{};
     Rgb6 dac[256]{};
     bool changed = true;
+    uint64_t drawCount = 0;
 };
 
 Raster R;
@@ -46,7 +47,7 @@ Rgb6 EgaColour(int value) {
         int l = ((value >> highBit) & 1) * 2 + ((value >> lowBit) & 1);
         return static_cast<uint8_t>(l * 21);
     };
-    return {level(2, 5), level(1, 4), level(0, 3)};
+    return {level(5, 2), level(4, 1), level(3, 0)};
 }
 
 void ResetPalette() {
@@ -66,6 +67,7 @@ void Plot(int sx, int sy, int colour, int mode) {
     uint8_t& p = R.pixels[static_cast<size_t>(sy) * R.width + sx];
     p = static_cast<uint8_t>(mode == kXorPut ? (p ^ colour) & 15 : colour & 15);
     R.changed = true;
+    ++R.drawCount;
 }
 
 // Clip rectangle in screen coordinates (viewport when clipping, else the screen).
@@ -178,6 +180,7 @@ int MaxX() { return R.width - 1; }
 int MaxY() { return R.height - 1; }
 const uint8_t* Pixels() { return R.pixels.data(); }
 bool ScreenChanged() { return R.changed; }
+uint64_t DrawCount() { return R.drawCount; }
 void MarkScreenShown() { R.changed = false; }
 
 // ---- viewport and position ----
@@ -197,12 +200,14 @@ void ClearViewport() {
                     std::min(v.x2, MaxX()) - std::max(v.x1, 0) + 1, 0);
     R.x = R.y = 0;
     R.changed = true;
+    ++R.drawCount;
 }
 
 void ClearDevice() {
     std::fill(R.pixels.begin(), R.pixels.end(), 0);
     R.x = R.y = 0;
     R.changed = true;
+    ++R.drawCount;
 }
 
 void MoveTo(int x, int y) { R.x = x, R.y = y; }

@@ -39,6 +39,8 @@ const uint8_t* Pixels();  // Width() * Height() indices, row by row
 // Set when the screen changed; the window backend clears it when it shows the screen.
 bool ScreenChanged();
 void MarkScreenShown();
+// Counts drawing operations: a program that draws is not idle.
+uint64_t DrawCount();
 
 // ---- viewport and position ----
 // Invalid rectangles (outside the screen or turned over) are ignored, as the library did.

@@ -150,21 +150,43 @@ void AddGraphFrameAndAxes() {
     AddPolyline({{b.x - s / 4, b.y}, {b.x, b.y + s}, {b.x + s / 4, b.y}});
 }
 
-void AddYTick(double v, const std::string& label) {
+void AddYTickLabel(SheetPoint at, const std::string& label) {
     const double s = TextSize;
     const double length = double(label.size()) * s / 2;
+    AddSheetText(label, at.x - length - s / 2, at.y - 1.2 * s, at.x - s / 2, at.y - 1.2 * s,
+                 at.x - length - s / 2, at.y - 0.2 * s);
+}
+
+void AddYTick(double v, const std::string& label) {
+    const double s = TextSize;
     SheetPoint p = GraphPoint(0, v);
     AddPolyline({{p.x, p.y}, {p.x - s / 2, p.y}});
-    AddSheetText(label, p.x - length - s / 2, p.y - 1.2 * s, p.x - s / 2, p.y - 1.2 * s,
-                 p.x - length - s / 2, p.y - 0.2 * s);
+    AddYTickLabel(p, label);
+}
+
+void AddXTickLabel(SheetPoint at, const std::string& label) {
+    const double s = TextSize;
+    const double length = double(label.size()) * s / 2;
+    AddSheetText(label, at.x, at.y - 1.5 * s, at.x + length, at.y - 1.5 * s, at.x, at.y - 0.5 * s);
 }
 
 void AddXTick(double v, const std::string& label) {
     const double s = TextSize;
-    const double length = double(label.size()) * s / 2;
     SheetPoint p = GraphPoint(v, 0);
     AddPolyline({{p.x, p.y}, {p.x, p.y - 0.2 * s}});
-    AddSheetText(label, p.x, p.y - 1.5 * s, p.x + length, p.y - 1.5 * s, p.x, p.y - 0.5 * s);
+    AddXTickLabel(p, label);
+}
+
+SheetPoint GraphXAxisEnd() {
+    double from, to;
+    MappedRange(xAxisMapped, GraphFrame.xmin, GraphFrame.xmax, from, to);
+    return GraphPoint(to, 0);
+}
+
+SheetPoint GraphYAxisTop() {
+    double from, to;
+    MappedRange(yAxisMapped, GraphFrame.ymin, GraphFrame.ymax, from, to);
+    return GraphPoint(0, to);
 }
 
 // The tick values first*step, (first+1)*step, ... up to `high`, at most

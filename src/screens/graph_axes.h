@@ -59,6 +59,14 @@ void AddGraphFrameAndAxes();
 // One tick with its label below the x axis / left of the y axis at data value v.
 void AddXTick(double v, const std::string& label);
 void AddYTick(double v, const std::string& label);
+// The labels alone, placed as those of a tick at sheet point `at`.
+void AddXTickLabel(SheetPoint at, const std::string& label);
+void AddYTickLabel(SheetPoint at, const std::string& label);
+
+// The end of the x axis (xmax, 0) and the top of the y axis (0, ymax) as mapped (on the
+// stand-in range when the data range is unusable).
+SheetPoint GraphXAxisEnd();
+SheetPoint GraphYAxisTop();
 
 // The axes batch of the power, thrust, efficiency and climb graphs: ClearList, mapping,
 // frame, axes, automatic ticks and labels, FinishList.

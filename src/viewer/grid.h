@@ -5,6 +5,7 @@
 #include <cstdint>
 
 constexpr int kMaxGridColumns = 80;
+constexpr int kMaxGridRows = 4000;   // a guard only: rows follow from the window size
 
 // Colour 15 draws (xor), colour 0 erases (copy).
 void DrawGrid(int16_t colour);

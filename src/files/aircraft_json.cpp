@@ -1,0 +1,67 @@
+// The JSON form of the aircraft record.
+#include "files/aircraft_json.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "base/cp866.h"
+#include "model/aircraft_fields.h"
+#include "model/aircraft_params.h"
+
+namespace {
+
+// Shortest text that reads back as the same float; null when not finite.
+std::string JsonReal(float value) {
+    if (!std::isfinite(value)) return "null";
+    char buffer[32];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+std::string JsonString(const std::string& utf8) {
+    std::string out = "\"";
+    for (unsigned char c : utf8) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += static_cast<char>(c);
+        } else if (c < 0x20) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\u%04x", c);
+            out += escape;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out + "\"";
+}
+
+std::string SweepArray(const float (&values)[kSweepSlots]) {
+    int count = Aircraft.sweepCount;
+    if (count < 0) count = 0;
+    if (count > kSweepSlots - 1) count = kSweepSlots - 1;
+    std::string out = "[";
+    for (int i = 1; i <= count; ++i) out += (i > 1 ? ", " : "") + JsonReal(values[i]);
+    return out + "]";
+}
+
+std::string FieldValue(const AircraftField& field) {
+    switch (field.type) {
+        case FieldType::Real: return JsonReal(Aircraft.*field.real);
+        case FieldType::Int16: return std::to_string(Aircraft.*field.integer);
+        case FieldType::Sweep: return SweepArray(Aircraft.*field.sweep);
+    }
+    return "null";
+}
+
+}  // namespace
+
+std::string AircraftJson(int passes) {
+    std::string out = "{\n";
+    if (passes >= 0) out += "  \"passes\": " + std::to_string(passes) + ",\n";
+    out += "  \"fileTitle\": " + JsonString(Cp866ToUtf8(FileTitle));
+    for (int i = 0; i < kAircraftFieldCount; ++i) {
+        const AircraftField& field = kAircraftFields[i];
+        out += ",\n  \"" + std::string(field.name) + "\": " + FieldValue(field);
+    }
+    return out + "\n}\n";
+}

@@ -1,0 +1,209 @@
+// The paging file of the display list. Points above 1400 are kept as three 4-byte
+// singles at record 3(n - 1400) + 1 (records 0 to 3 are never written), read and
+// written with positioned I/O on one descriptor.
+//
+// Safety: the file is created exclusively, so nothing that exists is ever overwritten;
+// only the file this run created is erased (checked by device and inode), also from a
+// signal handler. When no file can be created anywhere, the points stay in memory.
+#include "kernel/paging_file.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "base/cp866.h"
+#include "device/device_table.h"
+#include "ui/prompt.h"
+
+namespace {
+
+constexpr int32_t kFirstPagedPoint = 1401;
+constexpr int kNameVariants = 100;  // BUF.TMP, BUF1.TMP ... BUF99.TMP
+
+struct PagingStore {
+    bool inMemory = false;           // no file could be created: points kept here
+    bool writeFailureShown = false;
+    bool readFailureShown = false;
+    bool notOpenShown = false;
+    int32_t highestStored = 0;       // highest point number written to the file
+    std::vector<float> memory;       // x, y, z of points 1401.. when inMemory
+    std::string path;
+    std::string firstDirectory;      // "" is the current directory
+    std::string fallbackDirectory;   // "" means the system's temporary directory
+};
+
+PagingStore Store;
+
+// What a signal handler needs, in plain storage.
+volatile sig_atomic_t PagingFd = -1;
+char PagingPathForSignal[PATH_MAX + 1] = {0};
+dev_t PagingDevice = 0;
+ino_t PagingInode = 0;
+
+off_t RecordOffset(int32_t n) {
+    const int32_t record = 3 * (n - (kFirstPagedPoint - 1)) + 1;
+    return static_cast<off_t>(record) * 4;
+}
+
+std::string TemporaryDirectory() {
+    const char* tmp = std::getenv("TMPDIR");
+    return tmp && *tmp ? tmp : "/tmp";
+}
+
+std::string AbsoluteDirectory(const std::string& directory) {
+    if (!directory.empty() && directory[0] == '/') return directory;
+    char cwd[PATH_MAX];
+    if (!getcwd(cwd, sizeof cwd)) return directory;
+    return directory.empty() ? std::string(cwd) : std::string(cwd) + "/" + directory;
+}
+
+std::string VariantName(int k) { return k == 0 ? "BUF.TMP" : "BUF" + std::to_string(k) + ".TMP"; }
+
+// Creates a new file in the directory; false when the directory takes none.
+bool CreateIn(const std::string& directory) {
+    const std::string base = AbsoluteDirectory(directory);
+    for (int k = 0; k < kNameVariants; ++k) {
+        const std::string path = base + "/" + VariantName(k);
+        if (path.size() > PATH_MAX) return false;
+        int fd = open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            if (errno == EEXIST) continue;
+            return false;
+        }
+        struct stat info;
+        if (fstat(fd, &info) == 0) PagingDevice = info.st_dev, PagingInode = info.st_ino;
+        Store.path = path;
+        std::memcpy(PagingPathForSignal, path.c_str(), path.size() + 1);
+        PagingFd = fd;
+        return true;
+    }
+    return false;
+}
+
+void OpenPagingStore() {
+    ShowPrompt(0, "BUF_PUT-Открытие файла"_cp);
+    Device.Delay(500);
+    if (CreateIn(Store.firstDirectory)) return;
+    const std::string fallback =
+        Store.fallbackDirectory.empty() ? TemporaryDirectory() : Store.fallbackDirectory;
+    if (CreateIn(fallback)) return;
+    Store.inMemory = true;
+    ShowPrompt(0, "BUF_PUT-Файл не создан, точки хранятся в памяти"_cp);
+    Device.Delay(500);
+}
+
+float* MemorySlot(int32_t n) {
+    const size_t index = static_cast<size_t>(n - kFirstPagedPoint) * 3;
+    if (Store.memory.size() < index + 3) Store.memory.resize(index + 3, 0.0f);
+    return &Store.memory[index];
+}
+
+bool ReadFromFile(int32_t n, float xyz[3]) {
+    const ssize_t got = pread(PagingFd, xyz, 12, RecordOffset(n));
+    return got == 12;
+}
+
+// After a failed write the file is left alone and the batch continues in memory,
+// taking along what the file already holds.
+void MoveToMemory() {
+    Store.inMemory = true;
+    for (int32_t n = kFirstPagedPoint; n <= Store.highestStored; ++n) {
+        float xyz[3] = {0, 0, 0};
+        if (!ReadFromFile(n, xyz)) xyz[0] = xyz[1] = xyz[2] = 0;
+        std::memcpy(MemorySlot(n), xyz, sizeof xyz);
+    }
+}
+
+void ReportOnce(bool& shown, const char* message) {
+    if (shown) return;
+    shown = true;
+    ShowPrompt(0, message);
+    Device.Delay(500);
+}
+
+void EraseOnSignal(int signal) {
+    ErasePagingFileNow();
+    struct sigaction plain;
+    std::memset(&plain, 0, sizeof plain);
+    plain.sa_handler = SIG_DFL;
+    sigaction(signal, &plain, nullptr);
+    raise(signal);
+}
+
+}  // namespace
+
+void PagePutPoint(int32_t n, float x, float y, float z) {
+    if (n < kFirstPagedPoint) return;
+    if (PagingFd < 0 && !Store.inMemory) OpenPagingStore();
+    const float xyz[3] = {x, y, z};
+    if (!Store.inMemory) {
+        if (pwrite(PagingFd, xyz, sizeof xyz, RecordOffset(n)) == sizeof xyz) {
+            if (n > Store.highestStored) Store.highestStored = n;
+            return;
+        }
+        ReportOnce(Store.writeFailureShown, "BUF_PUT-Ошибка записи файла"_cp);
+        MoveToMemory();
+    }
+    std::memcpy(MemorySlot(n), xyz, sizeof xyz);
+}
+
+void PageGetPoint(int32_t n, float& x, float& y, float& z) {
+    float xyz[3] = {0, 0, 0};
+    if (n < kFirstPagedPoint) {
+    } else if (Store.inMemory) {
+        const size_t index = static_cast<size_t>(n - kFirstPagedPoint) * 3;
+        if (index + 3 <= Store.memory.size()) std::memcpy(xyz, &Store.memory[index], sizeof xyz);
+    } else if (PagingFd < 0) {
+        ReportOnce(Store.notOpenShown, "BUF_GET-Файл не открыт"_cp);
+    } else if (n <= Store.highestStored && !ReadFromFile(n, xyz)) {
+        ReportOnce(Store.readFailureShown, "BUF_GET-Ошибка чтения файла"_cp);
+        xyz[0] = xyz[1] = xyz[2] = 0;
+    }
+    x = xyz[0], y = xyz[1], z = xyz[2];
+}
+
+bool PagingFileOpen() { return PagingFd >= 0; }
+bool PagingInMemory() { return Store.inMemory; }
+std::string PagingFilePath() { return Store.path; }
+
+void ErasePagingFileNow() {
+    const int fd = PagingFd;
+    PagingFd = -1;
+    if (fd >= 0) close(fd);
+    if (PagingPathForSignal[0] == 0) return;
+    struct stat info;
+    if (stat(PagingPathForSignal, &info) == 0 && info.st_dev == PagingDevice &&
+        info.st_ino == PagingInode)
+        unlink(PagingPathForSignal);
+    PagingPathForSignal[0] = 0;
+}
+
+void ClosePagingFile() {
+    ErasePagingFileNow();
+    Store.path.clear();
+    Store.memory.clear();
+    Store.memory.shrink_to_fit();
+    Store.inMemory = false;
+    Store.highestStored = 0;
+    Store.writeFailureShown = Store.readFailureShown = Store.notOpenShown = false;
+}
+
+void InstallPagingFileSignalCleanup() {
+    struct sigaction action;
+    std::memset(&action, 0, sizeof action);
+    action.sa_handler = EraseOnSignal;
+    sigemptyset(&action.sa_mask);
+    for (int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
+}
+
+void SetPagingDirectories(const std::string& first, const std::string& fallback) {
+    Store.firstDirectory = first;
+    Store.fallbackDirectory = fallback;
+}

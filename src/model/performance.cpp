@@ -1,0 +1,294 @@
+// Flight performance: configuration speeds, the level-flight sweep, the take-off run
+// and distance, and the speed table.
+//
+//   Level flight helpers ... LevelFlight, GroundDrag, TotalThrust
+//   Sweep .................. StartSweep, ComputeSweepPoint, RecordSweepExtremes
+//   Take-off ............... TakeoffRun, AirbornePhase
+//   Speed table ............ WritePerformanceTable
+#include "model/performance.h"
+
+#include <cmath>
+#include <limits>
+
+#include "base/cp866.h"
+#include "base/numbers.h"
+#include "device/device_table.h"
+#include "model/aircraft_params.h"
+#include "model/airframe.h"
+#include "model/engine.h"
+#include "model/geometry.h"
+
+namespace {
+
+constexpr int kMaxSweepPoints = 300;
+constexpr int kMaxTakeoffSteps = 1001;
+constexpr double kTimeStep = 0.1;
+constexpr double kMinAirborneClimb = 0.5;
+constexpr Key kEscape = 27;
+
+double Weight() { return double(Aircraft.takeoffMass) * Aircraft.gravity; }
+
+double DynamicPressure(double speed) { return double(Aircraft.airDensity) * speed * speed / 2.0; }
+
+// Lift coefficient needed to carry the weight at `speed`.
+double RequiredLift(double speed) { return Weight() / (DynamicPressure(speed) * Aircraft.wingArea); }
+
+double AirDrag(double speed) {
+    return DragCoefficient(RequiredLift(speed)) * DynamicPressure(speed) * Aircraft.wingArea;
+}
+
+// Drag with the rolling friction of the part of the weight the wing does not carry yet.
+double GroundDrag(double speed) {
+    const AircraftParams& a = Aircraft;
+    double drag = AirDrag(speed);
+    if (RequiredLift(speed) > a.cyMax)
+        drag += (Weight() - a.cyMax * DynamicPressure(speed) * a.wingArea) * a.groundFriction;
+    return drag;
+}
+
+// Thrust of all engines at `speed` and throttle `throttle`.
+double TotalThrust(double speed, double throttle) {
+    Aircraft.throttleSetting = Single(throttle);
+    return Aircraft.engineCount * EngineThrust(speed).thrust;
+}
+
+// Speed at which the wing carries the weight at 85 % of cyMax.
+double ConfigurationSpeed() {
+    const AircraftParams& a = Aircraft;
+    return std::sqrt(2.0 * Weight() / (0.85 * a.airDensity * a.wingArea * a.cyMax));
+}
+
+void EvaluateAtFlapAngle(double angle) {
+    Aircraft.flapAngle = Single(angle);
+    EvaluateAircraftPolar();
+}
+
+void ConfigurationSpeeds() {
+    AircraftParams& a = Aircraft;
+    EvaluateAtFlapAngle(a.landingFlapAngle);
+    a.landingCyMax = a.cyMax;
+    a.landingSpeed = Single(ConfigurationSpeed());
+    EvaluateAtFlapAngle(a.takeoffFlapAngle);
+    a.takeoffCyMax = a.cyMax;
+    a.liftoffSpeed = Single(ConfigurationSpeed());
+    EvaluateAtFlapAngle(0.0);
+    a.minSpeed = Single(ConfigurationSpeed());
+    EvaluateAtFlapAngle(a.takeoffFlapAngle);
+    a.takeoffCyMax = a.cyMax;
+}
+
+// ---- Level-flight sweep ----
+
+enum class SweepKind { Calculation, Table };
+
+struct SweepState {
+    SweepKind kind;
+    int index;
+    float speed;
+    bool clean;        // the clean polar is in force
+    bool levelFlight;  // some point had a climb rate of at least 0
+};
+
+struct SweepPoint {
+    double speed, lift, drag, cruiseThrust, fullThrust, revs, climb;
+};
+
+SweepState StartSweep(SweepKind kind) {
+    AircraftParams& a = Aircraft;
+    a.maxClimbRate = 0.0f;
+    a.bestClimbSpeed = 0.0f;
+    a.minDrag = Single(Weight());
+    a.minDragSpeed = 0.0f;
+    return {kind, 0, 0.0f, false, false};
+}
+
+SweepPoint ComputeSweepPoint(SweepState& s) {
+    AircraftParams& a = Aircraft;
+    if (s.speed > a.minSpeed && !s.clean) {
+        EvaluateAtFlapAngle(0.0);
+        s.clean = true;
+    }
+    s.index += 1;
+    s.speed = Single(double(s.speed) + a.speedStep);
+    SweepPoint p{};
+    p.speed = s.speed;
+    p.lift = RequiredLift(p.speed);
+    p.drag = GroundDrag(p.speed);
+    p.cruiseThrust = TotalThrust(p.speed, a.throttle);
+    p.fullThrust = TotalThrust(p.speed, 1.0);
+    p.revs = a.propSpeed;
+    p.climb = (p.fullThrust - p.drag) * p.speed / Weight();
+    if (s.kind == SweepKind::Table && p.lift > a.cyMax) {
+        p.climb = 0.0;
+        p.lift = a.cyMax;
+    }
+    return p;
+}
+
+void StoreSweepPoint(const SweepState& s, const SweepPoint& p) {
+    AircraftParams& a = Aircraft;
+    a.sweepCruiseThrust[s.index] = Single(p.cruiseThrust);
+    if (s.kind == SweepKind::Table) return;
+    a.sweepFullThrust[s.index] = Single(p.fullThrust);
+    a.sweepDrag[s.index] = Single(p.drag);
+    a.sweepPropSpeed[s.index] = Single(p.revs);
+    a.sweepClimbRate[s.index] = Single(p.climb);
+}
+
+void RecordSweepExtremes(SweepState& s, const SweepPoint& p) {
+    AircraftParams& a = Aircraft;
+    if (p.speed > a.minSpeed && p.drag < a.minDrag) {
+        a.minDrag = Single(p.drag);
+        a.minDragSpeed = Single(p.speed);
+    }
+    if (p.climb > a.maxClimbRate) {
+        a.maxClimbRate = Single(p.climb);
+        a.bestClimbSpeed = Single(p.speed);
+    }
+    if (p.climb >= 0) {
+        a.maxSpeed = Single(p.speed);
+        s.levelFlight = true;
+    }
+}
+
+bool SweepEnds(const SweepState& s, const SweepPoint& p) {
+    return (p.speed > 2.0 * Aircraft.minSpeed && p.fullThrust < p.drag) ||
+           s.index >= kMaxSweepPoints;
+}
+
+// An aircraft that cannot hold level flight at any speed has no maximum speed.
+void FinishSweep(const SweepState& s) {
+    if (!s.levelFlight) Aircraft.maxSpeed = std::numeric_limits<float>::quiet_NaN();
+}
+
+void LevelFlightSweep() {
+    AircraftParams& a = Aircraft;
+    SweepState s = StartSweep(SweepKind::Calculation);
+    SweepPoint p{};
+    do {
+        p = ComputeSweepPoint(s);
+        StoreSweepPoint(s, p);
+        RecordSweepExtremes(s, p);
+    } while (!SweepEnds(s, p));
+    a.sweepCount = static_cast<int16_t>(s.index);
+    a.sweepEndSpeed = s.speed;
+    FinishSweep(s);
+}
+
+// Zero crossing of thrust minus drag between the last two points of the sweep.
+void RefineMaxSpeed() {
+    AircraftParams& a = Aircraft;
+    int i = a.sweepCount;
+    if (!(a.sweepFullThrust[i - 1] > a.sweepDrag[i - 1])) return;
+    double last = double(a.sweepFullThrust[i]) - a.sweepDrag[i];
+    double d = double(a.sweepFullThrust[i - 1]) - a.sweepDrag[i - 1] - last;
+    if (d != 0) a.maxSpeed = Single(a.sweepEndSpeed + last * a.speedStep / d);
+}
+
+// ---- Take-off ----
+
+// True when the user asked to stop the calculation; other waiting keys are dropped.
+bool EscapePressed() {
+    if (Device.KeyPressed == nullptr || !Device.KeyPressed()) return false;
+    return Device.GetKey != nullptr && Device.GetKey() == kEscape;
+}
+
+struct TakeoffState {
+    double distance, speed, thrust, drag;
+};
+
+// Ground run with take-off flaps until the clean minimum speed is passed. False on Esc.
+bool TakeoffRun(TakeoffState& t) {
+    AircraftParams& a = Aircraft;
+    EvaluateAtFlapAngle(a.takeoffFlapAngle);
+    a.takeoffCyMax = a.cyMax;
+    t = {0.0, 0.01, 0.0, 0.0};
+    a.takeoffRun = 0.0f;
+    for (int step = 1;; ++step) {
+        t.drag = GroundDrag(t.speed);
+        t.thrust = TotalThrust(t.speed, 1.0);
+        double acceleration = (t.thrust - t.drag) / a.takeoffMass;
+        t.distance += t.speed * kTimeStep;
+        t.speed += acceleration * kTimeStep;
+        if (t.speed > a.liftoffSpeed) a.takeoffRun = Single(t.distance);
+        if (EscapePressed()) return false;
+        if (t.speed > a.minSpeed || t.thrust < t.drag || step >= kMaxTakeoffSteps) return true;
+    }
+}
+
+// Climb with flaps up to the screen height. False on Esc.
+bool AirbornePhase(TakeoffState& t) {
+    AircraftParams& a = Aircraft;
+    EvaluateAtFlapAngle(0.0);
+    double height = 0.0, climb = 0.0;
+    for (int step = 1;; ++step) {
+        t.drag = AirDrag(t.speed);
+        t.thrust = TotalThrust(t.speed, 1.0);
+        t.distance += t.speed * kTimeStep;
+        if (t.speed < a.bestClimbSpeed) {
+            double acceleration = (t.thrust - t.drag) / (2.0 * a.takeoffMass);
+            climb = acceleration * t.speed / a.gravity;
+            t.speed += acceleration * kTimeStep;
+        } else {
+            climb = (t.thrust - t.drag) * t.speed / Weight();
+        }
+        height += climb * kTimeStep;
+        a.takeoffDistance = Single(t.distance);
+        if (EscapePressed()) return false;
+        if (height > a.takeoffScreenHeight || t.thrust < t.drag || climb < kMinAirborneClimb ||
+            step >= kMaxTakeoffSteps)
+            break;
+    }
+    if (climb < kMinAirborneClimb) a.takeoffDistance = 0.0f;
+    return true;
+}
+
+bool TakeoffFigures() {
+    AircraftParams& a = Aircraft;
+    TakeoffState t{};
+    if (!TakeoffRun(t)) return false;
+    a.takeoffDistance = 0.0f;
+    if (t.thrust < t.drag) {
+        a.takeoffRun = 0.0f;
+        return true;
+    }
+    return AirbornePhase(t);
+}
+
+// ---- Speed table ----
+
+std::string TableLine(const SweepPoint& p) {
+    return FormatFixed(p.speed * kKmhPerMs, 6, 1) + " " + FormatFixed(p.lift, 8, 3) + " " +
+           FormatFixed(p.drag, 8, 1) + " " + FormatFixed(p.fullThrust, 8, 1) + " " +
+           FormatFixed(RoundHalfEven(p.revs * kSecondsPerMinute), 6, 0) + " " +
+           FormatFixed(p.climb, 8, 2) + "\r\n";
+}
+
+}  // namespace
+
+bool CalculatePerformance() {
+    AircraftParams& a = Aircraft;
+    a.speedStep = 0.25f;
+    ConfigurationSpeeds();
+    LevelFlightSweep();
+    RefineMaxSpeed();
+    return TakeoffFigures();
+}
+
+void WritePerformanceTable(const std::string& title, std::ostream& file) {
+    AircraftParams& a = Aircraft;
+    file << title << "\r\n" << " V,км/ч    Cy       Q,Н     P,Н   n,об/мин  Vy,м/с"_cp << "\r\n";
+    CalculateAirframe();
+    a.speedStep = 0.25f;
+    ConfigurationSpeeds();
+    a.speedStep = Single(5.0 / 3.6);
+    SweepState s = StartSweep(SweepKind::Table);
+    SweepPoint p{};
+    do {
+        p = ComputeSweepPoint(s);
+        StoreSweepPoint(s, p);
+        RecordSweepExtremes(s, p);
+        file << TableLine(p);
+    } while (!SweepEnds(s, p));
+    FinishSweep(s);
+}

@@ -1,0 +1,50 @@
+// The three result panels of the aircraft screen: labels and display values.
+#include "model/result_panels.h"
+
+#include "base/cp866.h"
+#include "model/aircraft_params.h"
+
+static ResultPanel GeometryLines(const AircraftParams& a) {
+    return {-30.0, 11,
+            {{"Взлетная масса, кг"_cp, a.takeoffMass},
+             {"Размах крыла, м"_cp, a.wingSpan},
+             {"Площадь крыла, кв.м"_cp, a.wingArea},
+             {"Площадь ГО, кв.м"_cp, a.htArea},
+             {"Площадь ВО, кв.м"_cp, a.vtArea},
+             {"Плечо оперения, м"_cp, double(a.tailArmFraction) * a.fuselageLength},
+             {"Статический момент ГО"_cp, a.htVolume},
+             {"Статический момент ВО"_cp, a.vtVolume},
+             {"Длина фюзеляжа, м"_cp, a.fuselageLength},
+             {"Ширина фюзеляжа, м"_cp, a.fuselageWidth},
+             {"Высота фюзеляжа, м"_cp, a.fuselageHeight}}};
+}
+
+static ResultPanel EngineLines(const AircraftParams& a) {
+    return {-90.0, 5,
+            {{"Мощность двигателя, л.с."_cp, a.enginePower / kWattsPerHorsepower},
+             {"Частота вращения винта, об/мин"_cp, a.nominalSpeed * kSecondsPerMinute},
+             {"Диаметр винта, м"_cp, a.propDiameter},
+             {"Шаг винта"_cp, a.propPitch},
+             {"Перекрытие винта"_cp, a.propOverlap}}};
+}
+
+static ResultPanel PerformanceLines(const AircraftParams& a) {
+    return {-120.0, 8,
+            {{"Максимальная скорость, км/ч"_cp, kKmhPerMs * a.maxSpeed},
+             {"Макс. скороподъемность, м/с"_cp, a.maxClimbRate},
+             {"Минимальная скорость, км/ч"_cp, kKmhPerMs * a.minSpeed},
+             {"Скорость отрыва, км/ч"_cp, kKmhPerMs * a.liftoffSpeed},
+             {"Скорость посадочная, км/ч"_cp, kKmhPerMs * a.landingSpeed},
+             {"Длина разбега, м"_cp, a.takeoffRun},
+             {"Взлетная дистанция, м"_cp, a.takeoffDistance},
+             {"Минимальное сопротивление, Н"_cp, a.minDrag}}};
+}
+
+ResultPanel GetResultPanel(ResultPanelKind kind) {
+    switch (kind) {
+        case GeometryPanel: return GeometryLines(Aircraft);
+        case EnginePanel: return EngineLines(Aircraft);
+        case PerformancePanel: return PerformanceLines(Aircraft);
+    }
+    return {0.0, 0, {}};
+}

@@ -1,0 +1,106 @@
+// The aircraft screen's picture: the order of its batches and their colours, the title
+// and the three result panels.
+#include "screens/aircraft_screen.h"
+
+#include "base/cp866.h"
+#include "device/device_table.h"
+#include "kernel/display_list.h"
+#include "model/aircraft_params.h"
+#include "model/airframe.h"
+#include "model/geometry.h"
+#include "screens/aircraft_drawing.h"
+#include "screens/performance_graphs.h"
+#include "screens/sheet_batch.h"
+#include "viewer/views.h"
+
+namespace {
+
+constexpr int16_t kOutlineColour = 15;   // frames, axes, texts, the aircraft
+constexpr int16_t kEngineColour = 10;    // lift, engine power, available thrust
+constexpr int16_t kDragColour = 12;      // drag polar, propeller power, drag
+constexpr int16_t kSpeedColour = 11;     // climb, propeller speed and efficiency
+
+constexpr float kPanelTextSize = 3.5f;
+constexpr int16_t kPanelLabelWidth = 32;
+constexpr int16_t kPanelNumberWidth = 8;
+constexpr float kPanelLeft = 210;
+
+struct ColouredBatch {
+    int16_t colour;
+    void (*draw)();
+};
+
+// The graphs after the polar, in the order they are output.
+constexpr ColouredBatch kPerformanceBatches[] = {
+    {kOutlineColour, DrawPowerAxes},  {kDragColour, DrawPropellerPowerCurves},
+    {kEngineColour, DrawEnginePowerCurves},
+    {kOutlineColour, DrawThrustAxes}, {kDragColour, DrawDragCurve},
+    {kEngineColour, DrawThrustCurves},
+    {kOutlineColour, DrawClimbAxes},  {kSpeedColour, DrawClimbCurve},
+    {kOutlineColour, DrawEfficiencyAxes}, {kSpeedColour, DrawEfficiencyCurves},
+};
+
+void Output(void (*draw)()) {
+    draw();
+    OutputBatch();
+}
+
+void Output(int16_t colour, void (*draw)()) {
+    Device.SetColor(colour);
+    Output(draw);
+}
+
+// Lift curve and drag polar for take-off, landing and clean flaps; ends clean.
+void DrawPolarsForFlapSettings() {
+    AircraftParams& A = Aircraft;
+    for (float angle : {A.takeoffFlapAngle, A.landingFlapAngle, 0.0f}) {
+        A.flapAngle = angle;
+        EvaluateAircraftPolar();
+        Output(kEngineColour, DrawLiftCurve);
+        Output(kDragColour, DrawDragPolar);
+    }
+}
+
+void DrawGeometryPanel() { DrawResultPanel(GeometryPanel); }
+void DrawEnginePanel() { DrawResultPanel(EnginePanel); }
+void DrawPerformancePanel() { DrawResultPanel(PerformancePanel); }
+
+}  // namespace
+
+void DrawScreenTitle() {
+    ClearList();
+    AddText("Расчет легкого самолета"_cp, 80, -20, 0, 220, -20, 0, 80, -10, 0, 0);
+    FinishList();
+}
+
+void DrawResultPanel(ResultPanelKind kind) {
+    const ResultPanel panel = GetResultPanel(kind);
+    TextSize = kPanelTextSize;
+    ValueColumn.labelWidth = kPanelLabelWidth;
+    ValueColumn.numberWidth = kPanelNumberWidth;
+    ValueColumn.textHeight = kPanelTextSize;
+    ValueColumn.leftX = kPanelLeft;
+    ValueColumn.topY = static_cast<float>(panel.top);
+    ValueColumn.lineCount = 0;
+    ClearList();
+    for (int k = 0; k < panel.lineCount && k < kMaxPanelLines; ++k)
+        AddValueLine(Single(panel.lines[k].value), panel.lines[k].label);
+    FinishList();
+    TextSize = kPanelTextSize;
+}
+
+void DrawAircraftScreen() {
+    PrepareWindow();
+    Output(kOutlineColour, DrawScreenTitle);
+    Output(DrawSideView);
+    Output(DrawPlanView);
+    Output(DrawFrontView);
+    Output(kOutlineColour, DrawPolarAxes);
+    DrawPolarsForFlapSettings();
+    for (const ColouredBatch& batch : kPerformanceBatches) Output(batch.colour, batch.draw);
+    Output(kOutlineColour, DrawGeometryPanel);
+    Output(DrawEnginePanel);
+    Output(DrawPerformancePanel);
+    ClearList();
+    FinishList();
+}

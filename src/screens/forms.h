@@ -1,0 +1,28 @@
+// The parameter forms of the aircraft screen. Each repeats: recompute, redraw, fill the
+// menu panel with its items and their current values, wait for a choice, edit one value
+// and run the item's follow-up. Enter, Esc, "[", "]" and any other key the choice loop
+// returns leave the form; that key is left in `key`.
+#pragma once
+
+#include "device/device_table.h"
+
+// Take-off mass budget (main menu item 3). With massFromBudget = 0 only the take-off
+// mass is asked for.
+void MassForm(Key& key);
+// Flaps, lift coefficients and take-off parameters (wing form item 6).
+void FlapsForm(Key& key);
+
+// "Самолет": wing, horizontal tail, vertical tail, fuselage (main menu item 1).
+void AirframeMenu(Key& key);
+void WingForm(Key& key);
+void HorizontalTailForm(Key& key);
+void VerticalTailForm(Key& key);
+void FuselageForm(Key& key);
+
+// The static moment of a tail from its geometry (the inverse of SizeTailsFromVolumes
+// for one tail); a moment that cannot be computed leaves the stored one.
+void HtVolumeFromGeometry();
+void VtVolumeFromGeometry();
+
+// Engine with propeller, or constant-thrust engines (main menu item 2).
+void EngineForm(Key& key);

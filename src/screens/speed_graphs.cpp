@@ -1,0 +1,140 @@
+// The three graphs over flight speed: drag and available thrust, propeller speed and
+// efficiency, rate of climb. They draw the speed sweep of the performance calculation.
+#include <algorithm>
+#include <cmath>
+
+#include "base/cp866.h"
+#include "kernel/display_list.h"
+#include "model/aircraft_params.h"
+#include "model/airframe.h"
+#include "model/engine.h"
+#include "screens/graph_axes.h"
+#include "screens/performance_graphs.h"
+#include "screens/sheet_batch.h"
+
+constexpr double kRightColumnLeft = 120, kRightColumnRight = 200;
+
+// Sweep points 1..sweepCount, kept within the arrays.
+static int SweepPoints() { return std::clamp<int>(Aircraft.sweepCount, 0, kSweepSlots - 1); }
+
+// Speed range of the graphs over flight speed: 0 to the end of the sweep plus 8 km/h.
+static double SpeedAxisEnd() { return kKmhPerMs * Aircraft.sweepEndSpeed + 8; }
+
+// The largest of the values that are finite; NaN when none is.
+static double LargestFinite(std::initializer_list<double> values) {
+    double largest = NAN;
+    for (double v : values)
+        if (std::isfinite(v) && !(v <= largest)) largest = v;
+    return largest;
+}
+
+static void AddSpeedAxisTitle() { AddTitleAboveXAxis("V,км/ч"_cp, GraphXAxisEnd()); }
+
+// One polyline of sweep values against speed in km/h.
+static void AddSweepCurve(const float (&values)[kSweepSlots]) {
+    StartSheetPolyline();
+    for (int i = 1; i <= SweepPoints(); ++i)
+        AddGraphPoint(kKmhPerMs * i * Aircraft.speedStep, values[i]);
+}
+
+// Drag and climb curves rerun the calculation and the polar in force before drawing.
+static void Recalculate() {
+    CalculateAircraft();
+    EvaluateAircraftPolar();
+}
+
+void DrawThrustAxes() {
+    const AircraftParams& A = Aircraft;
+    const double q = A.airDensity * double(A.wingArea) / 2;
+    const double stallDrag = 1.2 * DragCoefficient(A.cyMax) * q * A.minSpeed * A.minSpeed;
+    const double fastDrag = 1.2 * A.cx0 * q * A.sweepEndSpeed * A.sweepEndSpeed;
+    const double staticThrust = 1.2 * A.engineCount * EngineThrust(5).thrust;
+    SetGraphFrame(kRightColumnLeft, kRightColumnRight, -30, -110);
+    SetGraphRanges(0, SpeedAxisEnd(), 0, LargestFinite({stallDrag, fastDrag, staticThrust}));
+    DrawGraphAxes();
+    AddTitleLeftOfYAxis("P,Н"_cp, GraphYAxisTop());
+    AddSpeedAxisTitle();
+    FinishList();
+}
+
+void DrawDragCurve() {
+    Recalculate();
+    ClearList();
+    if (GraphHasCurves()) AddSweepCurve(Aircraft.sweepDrag);
+    FinishList();
+}
+
+void DrawThrustCurves() {
+    ClearList();
+    if (GraphHasCurves()) {
+        AddSweepCurve(Aircraft.sweepFullThrust);
+        AddSweepCurve(Aircraft.sweepCruiseThrust);
+    }
+    FinishList();
+}
+
+void DrawEfficiencyAxes() {
+    SetGraphFrame(kRightColumnLeft, kRightColumnRight, -110, -150);
+    SetGraphRanges(0, SpeedAxisEnd(), 0, 120);
+    DrawGraphAxes();
+    AddTitleRightOfYAxis("n,КПД,%"_cp, GraphYAxisTop(), 5 * TextSize);
+    AddSpeedAxisTitle();
+    FinishList();
+}
+
+static void AddPropellerSpeedCurve() {
+    AircraftParams& A = Aircraft;
+    StartSheetPolyline();
+    for (int i = 1; i <= SweepPoints(); ++i) {
+        A.propSpeed = A.sweepPropSpeed[i];
+        AddGraphPoint(kKmhPerMs * i * A.speedStep, 100.0 * A.propSpeed / A.nominalSpeed);
+    }
+}
+
+static void AddPropellerEfficiencyCurve() {
+    AircraftParams& A = Aircraft;
+    StartSheetPolyline();
+    for (int i = 1; i <= SweepPoints(); ++i) {
+        const double speed = double(i) * A.speedStep;
+        A.propSpeed = A.sweepPropSpeed[i];
+        const EngineState engine = EngineThrust(speed);
+        const double efficiency =
+            engine.propellerPower == 0 ? 0.0 : 100.0 * engine.thrust * speed / engine.propellerPower;
+        AddGraphPoint(kKmhPerMs * speed, efficiency);
+    }
+}
+
+void DrawEfficiencyCurves() {
+    ClearList();
+    if (GraphHasCurves()) {
+        AddPropellerSpeedCurve();
+        AddPropellerEfficiencyCurve();
+        StartSheetPolyline();
+        AddGraphPoint(0, 100);
+        AddGraphPoint(kKmhPerMs * Aircraft.sweepEndSpeed, 100);
+    }
+    FinishList();
+}
+
+void DrawClimbAxes() {
+    SetGraphFrame(kRightColumnLeft, kRightColumnRight, -150, -200);
+    SetGraphRanges(0, SpeedAxisEnd(), 0, double(Aircraft.maxClimbRate) + 1);
+    DrawGraphAxes();
+    AddTitleRightOfYAxis("Vy,м/с"_cp, GraphYAxisTop(), 3.5 * TextSize);
+    AddSpeedAxisTitle();
+    FinishList();
+}
+
+void DrawClimbCurve() {
+    Recalculate();
+    const AircraftParams& A = Aircraft;
+    ClearList();
+    if (GraphHasCurves()) {
+        StartSheetPolyline();
+        for (int i = 0; i <= SweepPoints(); ++i) {
+            const double speed = double(i) * A.speedStep;
+            if (speed >= A.minSpeed) AddGraphPoint(kKmhPerMs * speed, A.sweepClimbRate[i]);
+        }
+    }
+    FinishList();
+}

@@ -1,0 +1,113 @@
+// ladomira: the interactive program. Reads the command line, opens the window (or the
+// headless backend), queues the key scripts, starts the subsystems and runs the main
+// menu until the user leaves.
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "kernel/paging_file.h"
+#include "platform/platform.h"
+#include "shell/command_line.h"
+#include "shell/help_screen.h"
+#include "shell/main_menu.h"
+#include "shell/program_exit.h"
+#include "shell/startup.h"
+
+namespace {
+
+constexpr int kExitBadCommandLine = 2;
+constexpr int kExitNoScreen = 1;
+constexpr const char* kFallbackScreenshot = "ladomira-screen.png";
+
+// Where the screen goes when there is no display: the current directory if it can be
+// written, else the temporary directory.
+std::string FallbackScreenshotPath() {
+    std::error_code failure;
+    std::filesystem::path directory =
+        access(".", W_OK) == 0 ? std::filesystem::current_path(failure)
+                               : std::filesystem::temp_directory_path(failure);
+    return (directory / kFallbackScreenshot).string();
+}
+
+bool OpenScreen(CommandLine& line) {
+    if (!line.headless) {
+        std::string error;
+        if (platform::OpenWindow(line.width, line.height, line.scale, error)) return true;
+        std::cerr << "ladomira: no display (" << error << "), running without a window\n";
+        line.headless = true;
+        if (line.screenshotPath.empty()) line.screenshotPath = FallbackScreenshotPath();
+        ProgramExit.announceScreenshot = true;
+    }
+    if (platform::OpenHeadless(line.width, line.height)) return true;
+    std::cerr << "ladomira: the screen could not be opened\n";
+    return false;
+}
+
+bool ReadScriptFile(const std::string& path, std::string& text, std::string& error) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream contents;
+    if (file) contents << file.rdbuf();
+    if (!file || file.bad()) {
+        error = "cannot read the key script";
+        return false;
+    }
+    text = contents.str();
+    return true;
+}
+
+bool QueueKeys(const CommandLine& line) {
+    for (const KeySource& source : line.keySources) {
+        std::string script = source.text, error;
+        if (source.fromFile && !ReadScriptFile(source.text, script, error)) {
+            std::cerr << "ladomira: " << source.text << ": " << error << "\n";
+            return false;
+        }
+        if (!platform::QueueKeyScript(script, error)) {
+            std::cerr << "ladomira: " << (source.fromFile ? source.text : "--keys") << ": "
+                      << error << "\n";
+            return false;
+        }
+    }
+    return true;
+}
+
+void TakeExitRequests(const CommandLine& line) {
+    ParameterCount = static_cast<int16_t>(line.parameters.size() > 32767 ? 32767
+                                                                          : line.parameters.size());
+    ProgramExit.screenshotPath = line.screenshotPath;
+    ProgramExit.dumpPath = line.dumpPath;
+    if (line.headless)
+        platform::SetScriptEndHandler(EndOfScriptHandler);
+    else
+        platform::SetCloseHandler(FinishProgram);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CommandLine line;
+    std::string error;
+    if (!ParseCommandLine(argc, argv, line, error)) {
+        std::cerr << "ladomira: " << error << "\nTry 'ladomira --help'.\n";
+        return kExitBadCommandLine;
+    }
+    if (line.showUsage || line.showVersion) {
+        std::cout << (line.showUsage ? UsageText() : VersionText());
+        return 0;
+    }
+    if (!OpenScreen(line)) return kExitNoScreen;
+    if (!QueueKeys(line)) {
+        platform::Shutdown();
+        return kExitBadCommandLine;
+    }
+    TakeExitRequests(line);
+    InstallPagingFileSignalCleanup();
+    ProgramExit.started = true;
+    StartProgram();
+    ProgramExit.mainMenuReached = true;
+    RunMainLoop();
+    FinishProgram();
+}

@@ -1,0 +1,122 @@
+// Prompt lines and the number field of the menu panel area.
+#include "ui/prompt.h"
+
+#include <cfloat>
+#include <string>
+
+#include "base/numbers.h"
+#include "device/device_table.h"
+#include "ui/text.h"
+#include "ui/ui_toolkit.h"
+
+namespace {
+
+constexpr std::size_t kMaxTypedLength = 255;
+constexpr int kLabelColumns = 19;  // the typed text starts this many columns after the label
+constexpr Key kExtendedKey = 0, kBackspace = 8, kEnter = 13, kEscape = 27, kBlank = 32;
+
+void SelectPanelWindow() {
+    Device.SetWindow(0, DrawingWindow.drawingHeight, DrawingWindow.screenMaxX,
+                     DrawingWindow.screenMaxY);
+}
+
+// Text on the first line of the number field, `column` character places from the left.
+void DrawFieldText(std::string_view text, int column) {
+    DrawTextAt(text, column * (TextMetrics.charWidth + 1), TextMetrics.lineHeight,
+               TextMetrics.charHeight, TextMetrics.charWidth);
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The typed characters of a running number field.
+struct TypedText {
+    std::string text;
+    int startColumn;  // c0: label length + 19
+};
+
+void EraseLastTyped(TypedText& typed) {
+    char last = typed.text.back();
+    typed.text.pop_back();
+    Device.SetColor(PanelColor);
+    Device.SetWriteMode(0);
+    DrawFieldText(std::string_view(&last, 1), typed.startColumn + static_cast<int>(typed.text.size()) + 1);
+    Device.SetColor(TextColor);
+}
+
+// Reads keys until a confirm key (true) or a cancel key (false).
+bool ReadTypedText(TypedText& typed) {
+    for (;;) {
+        Key key = Device.GetKey();
+        if (key == kExtendedKey) {
+            Device.GetKey();  // arrows and function keys do nothing here
+            continue;
+        }
+        if (key == kBackspace) {
+            if (!typed.text.empty()) EraseLastTyped(typed);
+        } else if (key == kEnter || key == ']' || key == kBlank) {
+            DrawFieldText(typed.text, typed.startColumn + static_cast<int>(typed.text.size()) + 3);
+            Device.Delay(100);
+            return true;
+        } else if (key == kEscape || key == '[') {
+            return false;
+        } else if (typed.text.size() < kMaxTypedLength) {
+            typed.text.push_back(static_cast<char>(key));
+            DrawFieldText(typed.text.substr(typed.text.size() - 1),
+                          typed.startColumn + static_cast<int>(typed.text.size()));
+        }
+    }
+}
+
+}  // namespace
+
+void ShowPrompt(int16_t line, std::string_view text) {
+    if (line == 0) ClearPanelArea();
+    else SelectPanelWindow();
+    Device.SetColor(TextColor);
+    DrawTextAt(text, 1, line * (TextMetrics.lineHeight + 1) + TextMetrics.lineHeight,
+               TextMetrics.charHeight, TextMetrics.charWidth);
+    ClipToInnerWindow();
+}
+
+void ShowPrompt(std::string_view text, int16_t line) { ShowPrompt(line, text); }
+
+double ReadTypedNumber(std::string_view typed) {
+    std::size_t i = 0;
+    while (i < typed.size() && (typed[i] == ' ' || typed[i] == ',')) ++i;
+    double sign = 1;
+    if (i < typed.size() && (typed[i] == '-' || typed[i] == '+')) sign = typed[i++] == '-' ? -1 : 1;
+    double number = 0;
+    for (; i < typed.size() && IsDigit(typed[i]); ++i) number = number * 10 + (typed[i] - '0');
+    if (i < typed.size() && typed[i] == '.') {
+        double place = 0.1;
+        for (++i; i < typed.size() && IsDigit(typed[i]); ++i, place /= 10) number += (typed[i] - '0') * place;
+    }
+    return sign * number;
+}
+
+void EnterNumber(std::string_view label, float& value, int16_t& result) {
+    Device.HideMouseY(static_cast<int16_t>(DrawingWindow.windowTop + DrawingWindow.windowHeight));
+    ClearPanelArea();
+    std::string heading = std::string(label) + " " + FormatFixed(value, 12, 6) + " = ";
+    DrawTextAt(heading, 5, TextMetrics.lineHeight, TextMetrics.charHeight, TextMetrics.charWidth);
+    TypedText typed{std::string(), static_cast<int>(label.size()) + kLabelColumns};
+    if (!ReadTypedText(typed)) {
+        result = kEntryCancelled;
+    } else if (typed.text.empty()) {
+        result = kEntryEmpty;
+    } else {
+        // A number too large for a single becomes the largest single of its sign.
+        double number = ReadTypedNumber(typed.text);
+        value = static_cast<float>(number > FLT_MAX ? FLT_MAX : number < -FLT_MAX ? -FLT_MAX : number);
+        result = kEntryStored;
+        DrawFieldText(FormatFixed(value, 10, 3), typed.startColumn + static_cast<int>(typed.text.size()) + 8);
+        Device.Delay(300);
+    }
+    ClipToInnerWindow();
+}
+
+void EnterInteger(std::string_view label, int16_t& value, int16_t& result) {
+    float real = value;
+    EnterNumber(label, real, result);
+    value = RoundToInt16(real);
+}

@@ -1,0 +1,114 @@
+// Text drawn with the stroke font along any baseline and height vector, and the text
+// metrics that follow from the screen size.
+#include "ui/text.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "base/numbers.h"
+#include "device/device_table.h"
+#include "ui/stroke_font.h"
+
+int16_t TextEscapeMode = 0;
+
+// Values for a 640 x 480 screen until ComputeTextMetrics runs.
+TextMetricsRecord TextMetrics{7, 13, 56, 194, 7};
+
+namespace {
+
+constexpr std::size_t kMaxTextLength = 255;
+constexpr int kIndexCell = 100;  // index characters are drawn at 70 % of the height
+
+int16_t ClampTo16(long long value) {
+    return static_cast<int16_t>(std::clamp<long long>(value, INT16_MIN, INT16_MAX));
+}
+
+// The vectors of one DrawText call, in pixels.
+struct TextFrame {
+    long long hx, hy;  // height vector
+    long long ix, iy;  // integer advance per character: the glyph's x axis
+    double ax, ay;     // exact advance per character: where each character starts
+};
+
+// Draws the glyph of `code` with its origin at (px, py) on a cell of `cell` units.
+void DrawGlyph(const TextFrame& frame, int code, long long px, long long py, int cell) {
+    int count = StrokeFont.pointCounts[code];
+    int first = StrokeFont.firstPoints[code];
+    for (int p = first; p < first + count && p < kStrokeFontPointCapacity; ++p) {
+        int firstByte = StrokeFont.firstCoordinates[p];
+        int secondByte = StrokeFont.secondCoordinates[p];
+        bool penUp = firstByte > 128;
+        long long x = penUp ? 256 - firstByte : firstByte;
+        long long y = secondByte > 128 ? secondByte - 256 : secondByte;
+        int16_t screenX = ClampTo16(px + (y * frame.hx + x * frame.ix) / cell);
+        int16_t screenY = ClampTo16(py + (y * frame.hy + x * frame.iy) / cell);
+        if (penUp) Device.MoveTo(screenX, screenY);
+        else Device.LineTo(screenX, screenY);
+    }
+}
+
+bool IsIndexSwitch(char c) { return TextEscapeMode != 2 && (c == '\\' || c == '|'); }
+
+}  // namespace
+
+void ComputeTextMetrics() {
+    int maxX = Device.GetMaxX();
+    int maxY = Device.GetMaxY();
+    TextMetrics.charHeight = static_cast<int16_t>(std::max(maxY / 50 - 2, 7));
+    TextMetrics.lineHeight = static_cast<int16_t>(TextMetrics.charHeight + 6);
+    TextMetrics.panelHeight = static_cast<int16_t>((TextMetrics.lineHeight + 1) * 4);
+    TextMetrics.columnWidth = ClampTo16((maxX - TextMetrics.panelHeight) / 3);
+    TextMetrics.charWidth = maxX > 800 ? 10 : 7;
+}
+
+void DrawText(std::string_view text, int x0, int y0, int x1, int y1, int x2, int y2, int font) {
+    text = text.substr(0, std::min(text.size(), kMaxTextLength));
+    long long dx = static_cast<long long>(x1) - x0, dy = static_cast<long long>(y1) - y0;
+    TextFrame frame{};
+    frame.hx = static_cast<long long>(x2) - x0;
+    frame.hy = static_cast<long long>(y2) - y0;
+    if ((dx == 0 && dy == 0 && frame.hx == 0 && frame.hy == 0) || text.empty() ||
+        !StrokeFont.pointCounts)
+        return;
+    long long n = static_cast<long long>(text.size());
+    frame.ax = static_cast<double>(dx) / n;
+    frame.ay = static_cast<double>(dy) / n;
+    frame.ix = dx / n;
+    frame.iy = dy / n;
+    bool tooSmall = (std::llabs(frame.ix) < 3 && std::llabs(frame.iy) < 3) ||
+                    (std::llabs(frame.hx) < 3 && std::llabs(frame.hy) < 3);
+    int fontOffset = font == 1 ? 256 : 0;
+    int cell = kStrokeFontCell;
+    double ox = 0, oy = 0;  // offset of an index (subscript or superscript)
+    int k = -1;
+    for (char c : text) {
+        bool isSwitch = IsIndexSwitch(c);
+        if (isSwitch) {
+            if (cell == kStrokeFontCell) {
+                cell = kIndexCell;
+                double share = c == '\\' ? -0.25 : 0.75;
+                ox = share * static_cast<double>(frame.hx);
+                oy = share * static_cast<double>(frame.hy);
+            } else {
+                cell = kStrokeFontCell;
+                ox = oy = 0;
+            }
+        }
+        if (isSwitch && TextEscapeMode == 0) continue;
+        ++k;
+        long long px = x0 + static_cast<long long>(RoundToInt(k * frame.ax + ox));
+        long long py = y0 + static_cast<long long>(RoundToInt(k * frame.ay + oy));
+        if (tooSmall) {
+            Device.MoveTo(ClampTo16(px), ClampTo16(py));
+            Device.LineTo(ClampTo16(px), ClampTo16(py));
+        } else {
+            DrawGlyph(frame, static_cast<unsigned char>(c) + fontOffset, px, py, cell);
+        }
+    }
+}
+
+void DrawTextAt(std::string_view text, int x, int y, int height, int width) {
+    if (text.empty()) return;
+    long long length = static_cast<long long>(std::min(text.size(), kMaxTextLength));
+    DrawText(text, x, y, ClampTo16(x + width * length), y, x, ClampTo16(static_cast<long long>(y) - height), 0);
+}

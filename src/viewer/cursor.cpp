@@ -1,0 +1,228 @@
+// The cursor loop: the cursor lives in the working plane, moves in steps along its axes
+// (or follows the mouse), shows its world coordinates at the right of the panel, and
+// lets most viewer commands work while it waits.
+#include "viewer/cursor.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/cp866.h"
+#include "base/numbers.h"
+#include "ui/prompt.h"
+#include "ui/text.h"
+#include "ui/ui_toolkit.h"
+#include "viewer/app_hooks.h"
+#include "viewer/navigation.h"
+#include "viewer/view_state.h"
+#include "viewer/views.h"
+
+namespace {
+
+struct CursorPosition {
+    float a, b, c;
+};
+
+bool InsideWindow(int16_t px, int16_t py) {
+    return px >= 0 && px <= View.windowWidth && py >= 0 && py <= View.windowHeight;
+}
+
+void Mark(const CursorPosition& p) { Hooks.CursorMarkHook(p.a, p.b, p.c); }
+
+void SetAllCursorSteps(float step) {
+    for (float& s : View.cursorStep) s = step;
+}
+
+// Screen position of an inner-window pixel, and back (the mouse works on the screen).
+int16_t ScreenX(int16_t px) { return static_cast<int16_t>(px + View.windowLeft + View.inset); }
+int16_t ScreenY(int16_t py) { return static_cast<int16_t>(py + View.windowTop + View.inset); }
+
+double SnapToStep(double value, float step) {
+    if (!(step != 0) || !std::isfinite(step)) return value;
+    return RoundHalfEven(value / step) * step;
+}
+
+CursorPosition StartPosition() {
+    CursorPosition p;
+    const float* w = View.cursorPoint;
+    WorldToPlane(w[0], w[1], w[2], p.a, p.b, p.c);
+    int16_t px, py;
+    PlaneToPixel(p.a, p.b, p.c, px, py);
+    if (!InsideWindow(px, py)) PixelToPlane(View.windowWidth / 2, View.windowHeight / 2, p.a, p.b, p.c);
+    return p;
+}
+
+void Track(const CursorPosition& p, int16_t& px, int16_t& py) {
+    PlaneToPixel(p.a, p.b, p.c, px, py);
+    if (InsideWindow(px, py) && Device.MousePresent()) Device.SetMousePos(ScreenX(px), ScreenY(py));
+    CursorReadout(p.a, p.b, p.c);
+}
+
+// A step of the cursor along the plane axes or its normal; refused when it would leave
+// the window.
+void StepCursor(CursorPosition& p, Key scan) {
+    CursorPosition q = p;
+    const float* step = View.cursorStep;
+    switch (scan) {
+        case ScanUp: q.b = static_cast<float>(q.b + double(step[2])); break;
+        case ScanDown: q.b = static_cast<float>(q.b - double(step[2])); break;
+        case ScanLeft: q.a = static_cast<float>(q.a - double(step[1])); break;
+        case ScanRight: q.a = static_cast<float>(q.a + double(step[1])); break;
+        case ScanAltUp: q.c = static_cast<float>(q.c + double(step[3])); break;
+        case ScanAltDown: q.c = static_cast<float>(q.c - double(step[3])); break;
+        case ScanEnd: q.c = 0; break;
+        default: return;
+    }
+    int16_t px, py;
+    PlaneToPixel(q.a, q.b, q.c, px, py);
+    if (!InsideWindow(px, py)) return;
+    p.a = static_cast<float>(SnapToStep(q.a, step[1]));
+    p.b = static_cast<float>(SnapToStep(q.b, step[2]));
+    p.c = static_cast<float>(SnapToStep(q.c, step[3]));
+}
+
+bool IsCursorMoveKey(Key scan) {
+    return scan == ScanUp || scan == ScanDown || scan == ScanLeft || scan == ScanRight ||
+           scan == ScanEnd || scan == ScanAltUp || scan == ScanAltDown;
+}
+
+bool IsCursorViewKey(Key key) {
+    switch (key) {
+        case 'B': case 'b': case 2: case 'R': case 'r': case 18: case 14: case 'Z': case 'z':
+        case 'V': case 'v': case 22: case 5: case 4: case 9: case '!': case 64: case '$':
+            return true;
+        default:
+            return false;
+    }
+}
+
+enum class Next { Mark, Track, Finish };
+
+Next ExtendedKeyInLoop(CursorPosition& p) {
+    const Key scan = Device.ReadKey();
+    if (IsCursorMoveKey(scan)) {
+        Mark(p);  // erase
+        StepCursor(p, scan);
+        Mark(p);
+        return Next::Track;
+    }
+    ApplyExtendedKey(scan, true);
+    StoreView(WindowViewKind, View.windowLayout);
+    RedrawView();
+    return Next::Mark;
+}
+
+Next OrdinaryKeyInLoop(CursorPosition& p, Key key, Key& result) {
+    if (key == '+' || key == '=') {
+        for (float& s : View.cursorStep) s *= 4;
+        return Next::Track;
+    }
+    if (key == '-' || key == '_') {
+        for (float& s : View.cursorStep) s /= 4;
+        return Next::Track;
+    }
+    if (key == 'X' || key == 'x') {
+        float step = View.cursorStep[0];
+        int16_t entry = 0;
+        EnterNumber("Шаг курсора"_cp, step, entry);
+        if (step > 0) SetAllCursorSteps(step);
+        return Next::Track;
+    }
+    if (IsCursorViewKey(key)) {
+        Mark(p);  // erase
+        ViewCommand(key);
+        return Next::Mark;
+    }
+    result = key;
+    return Next::Finish;
+}
+
+// Waits for a key, a click or a mouse movement. Returns Finish with the result key for
+// a click, Track after the cursor followed the mouse, Mark/Track/Finish after a key.
+Next WaitInLoop(CursorPosition& p, int16_t px, int16_t py, Key& result) {
+    for (;;) {
+        if (Device.KeyPressed() || !Device.MousePresent()) {
+            const Key key = Device.GetKey();
+            return key == 0 ? ExtendedKeyInLoop(p) : OrdinaryKeyInLoop(p, key, result);
+        }
+        int16_t mx = 0, my = 0, buttons = 0;
+        Device.GetMouse2(mx, my, buttons);
+        if (buttons != 0) {
+            result = buttons == 2 ? 13 : buttons == 4 ? 'C' : ' ';
+            Device.Delay(201);
+            return Next::Finish;
+        }
+        if (mx == ScreenX(px) && my == ScreenY(py)) {
+            Device.Delay(10);  // nothing happened: rest instead of spinning
+            continue;
+        }
+        Mark(p);  // erase
+        Device.GetMouse2(mx, my, buttons);
+        int16_t wx = static_cast<int16_t>(std::clamp<int>(mx - View.windowLeft - View.inset, 1, View.windowWidth));
+        int16_t wy = static_cast<int16_t>(std::clamp<int>(my - View.windowTop - View.inset, 1, View.windowHeight));
+        PixelToPlane(wx, wy, p.a, p.b, p.c);
+        Mark(p);
+        return Next::Track;
+    }
+}
+
+}  // namespace
+
+void DrawCursorCross(float a, float b, float c) {
+    ClipToInnerWindow();
+    Device.SetColor(15);
+    Device.SetWriteMode(1);
+    Device.SetLineStyle(4, kDottedPattern, 1);
+    int16_t x0, y0, x1, y1;
+    PlaneToPixel(a, b, 0, x0, y0);
+    PlaneToPixel(a, b, c, x1, y1);
+    if (x0 != x1 || y0 != y1) Device.Line(x0, y0, x1, y1);
+    const float d = View.windowWidth * View.scaleX;
+    PlaneToPixel(a - d, b, c, x0, y0);
+    PlaneToPixel(a + d, b, c, x1, y1);
+    Device.Line(x0, y0, x1, y1);
+    PlaneToPixel(a, b - d, c, x0, y0);
+    PlaneToPixel(a, b + d, c, x1, y1);
+    Device.Line(x0, y0, x1, y1);
+    Device.SetWriteMode(0);
+    Device.SetLineStyle(0, 0, 1);
+}
+
+void CursorReadout(float a, float b, float c) {
+    const int16_t w = 12 * (TextMetrics.charWidth + 1);
+    const int16_t L = TextMetrics.lineHeight;
+    float x, y, z;
+    PlaneToWorld(a, b, c, x, y, z);
+    Device.SetWindow(View.screenMaxX - w, View.drawingHeight, View.screenMaxX, View.screenMaxY);
+    FillPanelBox(0, 0, w, View.screenMaxY - View.drawingHeight);
+    const int16_t h = TextMetrics.charHeight, cw = TextMetrics.charWidth;
+    DrawTextAt("X=" + FormatFixed(x, 10, 4), 1, L, h, cw);
+    DrawTextAt("Y=" + FormatFixed(y, 10, 4), 1, 2 * (L + 1) - 1, h, cw);
+    DrawTextAt("Z=" + FormatFixed(z, 10, 4), 1, 3 * (L + 1) - 1, h, cw);
+    ClipToInnerWindow();
+}
+
+void CursorLoop(Key& key, float& x, float& y, float& z) {
+    View.cursorActive = 1;
+    ClipToInnerWindow();
+    Device.HideMouseY(View.windowTop + View.windowHeight);
+    if (View.cursorStep[0] == 0) SetAllCursorSteps(10);
+    CursorPosition p = StartPosition();
+    Key result = 0;
+    Next next = Next::Mark;
+    while (next != Next::Finish) {
+        if (next == Next::Mark) Mark(p);
+        int16_t px, py;
+        Track(p, px, py);
+        next = WaitInLoop(p, px, py, result);
+    }
+    Mark(p);  // erase
+    PlaneToWorld(p.a, p.b, p.c, View.cursorPoint[0], View.cursorPoint[1], View.cursorPoint[2]);
+    WorldToView(View.cursorPoint[0], View.cursorPoint[1], View.cursorPoint[2],
+                View.cursorViewPoint[0], View.cursorViewPoint[1]);
+    x = View.cursorPoint[0], y = View.cursorPoint[1], z = View.cursorPoint[2];
+    key = result;
+    Device.SetWriteMode(0);
+    Device.SetLineStyle(0, 0, 1);
+    Device.ShowMouse2();
+    View.cursorActive = 0;
+}

@@ -1,0 +1,43 @@
+// The shared table of menu texts (title and nine items) and the procedures that fill
+// it, texts with values right-aligned at the edge of their column.
+#include <cmath>
+
+#include "base/numbers.h"
+#include "ui/text.h"
+#include "viewer/menu.h"
+
+MenuTexts MenuItems;
+int16_t MenuItemCount = 0;
+Key MenuKey = 0;
+
+namespace {
+
+std::string CutToMenuLength(const std::string& text) { return text.substr(0, kMenuTextLength); }
+
+std::string FormatMenuValue(float value, int16_t width, int16_t decimals) {
+    std::string text = decimals > 0 || !std::isfinite(value)
+                           ? FormatFixed(value, width, decimals > 0 ? decimals : 0)
+                           : FormatInt(RoundToInt(value), width);
+    return text.substr(0, 16);
+}
+
+}  // namespace
+
+void SetMenuItem(int16_t index, const std::string& text) {
+    if (index < 0 || index >= kMenuEntries) return;
+    MenuItems[index] = CutToMenuLength(text);
+}
+
+void SetMenuItemValue(int16_t index, const std::string& text, float value, int16_t width,
+                      int16_t decimals) {
+    if (index < 0 || index >= kMenuEntries) return;
+    std::string entry = CutToMenuLength(text);
+    MenuItems[index] = entry;
+    if (width <= 0) return;
+    const std::string valueText = FormatMenuValue(value, width, decimals);
+    const int charWidth = TextMetrics.charWidth > 0 ? TextMetrics.charWidth : 7;
+    const int blanks = TextMetrics.columnWidth / charWidth - static_cast<int>(text.size()) -
+                       static_cast<int>(valueText.size()) - 3;
+    if (blanks > 0) entry = CutToMenuLength(entry + std::string(blanks, ' '));
+    MenuItems[index] = CutToMenuLength(entry + valueText);
+}

@@ -1,0 +1,209 @@
+// Key-script scenarios through the whole program, headless: what it stores (the dumped
+// aircraft), what it writes (files, screenshots) and how it ends.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+
+#include "program_run.h"
+
+namespace {
+
+// The help screen waits for one key; every scenario starts with it.
+const std::string kPastHelp = "Space ";
+
+TEST(Scenario, EscAtTheMainMenuEndsWithCodeZero) {
+    ScratchDirectory dir;
+    ProgramRun run = RunKeys(kPastHelp + "Esc", dir.path);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const std::string json = ReadWholeFile(dir.path / "dump.json");
+    EXPECT_FLOAT_EQ(JsonNumber(json, "wingSpan"), 6.6f);
+    EXPECT_GT(JsonNumber(json, "takeoffMass"), 0);
+    EXPECT_FALSE(std::filesystem::exists(dir.path / "BUF.TMP"));
+}
+
+TEST(Scenario, ChangingTheWingSpanAsAUserWould) {
+    ScratchDirectory dir;
+    ProgramRun run = RunKeys(kPastHelp + "1 1 1 \"12.5\" Enter Esc Esc", dir.path);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const std::string json = ReadWholeFile(dir.path / "dump.json");
+    EXPECT_FLOAT_EQ(JsonNumber(json, "wingSpan"), 12.5f);
+}
+
+TEST(Scenario, ParameterSkipsTheHelpScreen) {
+    ScratchDirectory dir;
+    // Without the help screen the first "1" already opens the airframe menu.
+    ProgramRun run = RunKeys("1 1 1 \"20\" Enter Esc Esc", dir.path, {"PARAM"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_FLOAT_EQ(JsonNumber(ReadWholeFile(dir.path / "dump.json"), "wingSpan"), 20.0f);
+}
+
+TEST(Scenario, CtrlZAndZeroEndFromAFormWithoutTheMainMenu) {
+    ScratchDirectory dir;
+    // Were the program still running after "0", the last keys would set the span to 99.
+    ProgramRun run = RunKeys(kPastHelp + "1 1 Ctrl-Z 0 1 1 1 \"99\" Enter", dir.path);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_FLOAT_EQ(JsonNumber(ReadWholeFile(dir.path / "dump.json"), "wingSpan"), 6.6f);
+}
+
+TEST(Scenario, KeysThatLeaveOnlyRedrawTheMainMenu) {
+    ScratchDirectory dir;
+    ProgramRun run = RunKeys(kPastHelp + "Enter [ ] q 1 1 1 \"8\" Enter Esc Esc", dir.path);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_FLOAT_EQ(JsonNumber(ReadWholeFile(dir.path / "dump.json"), "wingSpan"), 8.0f);
+}
+
+struct FormEntry {
+    const char* keys;   // from the main menu, ending at the main menu
+    const char* field;
+    double expected;
+};
+
+// Every form item that takes a number, reached from the main menu.
+const FormEntry kFormEntries[] = {
+    {"1 1 2 \"1.4\" Enter Esc Esc", "wingRootChord", 1.4},
+    {"1 1 4 \"0.15\" Enter Esc Esc", "wingThickness", 0.15},
+    {"1 1 7 \"0.6\" Enter Esc Esc", "tailArmFraction", 0.6},
+    {"1 1 8 \"0.5\" Enter Esc Esc", "htVolume", 0.5},
+    {"1 1 9 \"0.04\" Enter Esc Esc", "vtVolume", 0.04},
+    {"1 1 6 1 \"0.7\" Enter Esc Esc Esc", "flapSpanFraction", 0.7},
+    {"1 1 6 2 \"25\" Enter Esc Esc Esc", "takeoffFlapAngle", 25},
+    {"1 1 6 3 \"45\" Enter Esc Esc Esc", "landingFlapAngle", 45},
+    {"1 1 6 4 \"1.5\" Enter Esc Esc Esc", "profileCyMax", 1.5},
+    {"1 1 6 7 \"0.05\" Enter Esc Esc Esc", "groundFriction", 0.05},
+    {"1 1 6 8 \"20\" Enter Esc Esc Esc", "takeoffScreenHeight", 20},
+    {"1 2 1 \"3.1\" Enter Esc Esc", "htSpan", 3.1},
+    {"1 2 2 \"0.8\" Enter Esc Esc", "htRootChord", 0.8},
+    {"1 2 4 \"0.1\" Enter Esc Esc", "htThickness", 0.1},
+    {"1 3 1 \"1.3\" Enter Esc Esc", "vtSpan", 1.3},
+    {"1 3 2 \"0.9\" Enter Esc Esc", "vtRootChord", 0.9},
+    {"1 3 4 \"0.11\" Enter Esc Esc", "vtThickness", 0.11},
+    {"1 4 1 \"6.5\" Enter Esc Esc", "fuselageLength", 6.5},
+    {"1 4 2 \"0.8\" Enter Esc Esc", "fuselageWidth", 0.8},
+    {"1 4 3 \"1.1\" Enter Esc Esc", "fuselageHeight", 1.1},
+    {"1 4 4 \"0.3\" Enter Esc Esc", "canopyHeight", 0.3},
+    {"1 4 5 \"0.05\" Enter Esc Esc", "baseArea", 0.05},
+    {"2 1 \"30\" Enter Esc", "enginePower", 30 * 736.0},
+    {"2 2 \"2400\" Enter Esc", "nominalSpeed", 40},
+    {"2 3 \"0.9\" Enter Esc", "throttle", 0.9},
+    {"2 4 \"1.6\" Enter Esc", "propDiameter", 1.6},
+    {"2 6 \"0.8\" Enter Esc", "propOverlap", 0.8},
+    {"2 7 \"2\" Enter Esc", "engineCount", 2},
+    {"3 1 \"120\" Enter Esc", "payloadMass", 120},
+    {"3 3 \"60\" Enter Esc", "engineMass", 60},
+    {"3 4 \"2\" Enter Esc", "flightTime", 2},
+    {"3 5 \"1500\" Enter Esc", "flightAltitude", 1500},
+    {"3 7 \"12\" Enter Esc", "extraMassPercent", 12},
+};
+
+TEST(Scenario, EveryFormItemIsReachableAndStoresItsValue) {
+    for (const FormEntry& entry : kFormEntries) {
+        ScratchDirectory dir;
+        ProgramRun run = RunKeys(kPastHelp + entry.keys + " Esc", dir.path);
+        EXPECT_EQ(run.exitCode, 0) << entry.keys << "\n" << run.err;
+        const double stored = JsonNumber(ReadWholeFile(dir.path / "dump.json"), entry.field);
+        EXPECT_NEAR(stored, entry.expected, 1e-4 * std::max(1.0, std::fabs(entry.expected)))
+            << entry.keys << " -> " << entry.field;
+    }
+}
+
+TEST(Scenario, SavingFromTheLeaveQuestionShowsTheFileMenuAgain) {
+    ScratchDirectory dir;
+    // Ctrl-Z, "1": save as PLANE keeping the title; then the file menu again, where Esc
+    // returns to the main menu and Esc ends.
+    ProgramRun run = RunKeys(kPastHelp + "Ctrl-Z 1 \"PLANE\" Enter Enter Esc Esc", dir.path);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(std::filesystem::exists(dir.path / "PLANE.AER"));
+    const std::string json = ReadWholeFile(dir.path / "dump.json");
+    EXPECT_EQ(JsonText(json, "currentFileName"), "PLANE");
+}
+
+TEST(Scenario, ScreenshotsOfTheSameKeysAreIdentical) {
+    ScratchDirectory first, second;
+    const std::string keys = kPastHelp + "PgUp B 1";
+    ProgramRun a = RunKeys(keys, first.path, {"--screenshot", "screen.png"});
+    ProgramRun b = RunKeys(keys, second.path, {"--screenshot", "screen.png"});
+    ASSERT_EQ(a.exitCode, 0) << a.err;
+    ASSERT_EQ(b.exitCode, 0) << b.err;
+    const std::string png = ReadWholeFile(first.path / "screen.png");
+    EXPECT_EQ(png.substr(1, 3), "PNG");
+    EXPECT_EQ(png, ReadWholeFile(second.path / "screen.png"));
+}
+
+TEST(Scenario, ScriptShotsRecordTheScreenAtThatMoment) {
+    ScratchDirectory dir;
+    ProgramRun run = RunKeys("shot help.png " + kPastHelp + "shot menu.png 1 shot airframe.png Esc",
+                             dir.path);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const std::string help = ReadWholeFile(dir.path / "help.png");
+    const std::string menu = ReadWholeFile(dir.path / "menu.png");
+    const std::string airframe = ReadWholeFile(dir.path / "airframe.png");
+    ASSERT_FALSE(help.empty());
+    EXPECT_NE(help, menu);
+    EXPECT_NE(menu, airframe);
+}
+
+struct BadStart {
+    std::vector<std::string> arguments;
+    int exitCode;
+    const char* errorPart;
+};
+
+TEST(Scenario, BadCommandLinesAndScriptsStopBeforeTheProgramStarts) {
+    const BadStart cases[] = {
+        {{"--headless", "--keys", "1 Frobnicate"}, 2, "column"},
+        {{"--headless", "--script", "missing.keys"}, 2, "missing.keys"},
+        {{"--size", "12x12"}, 2, "--size"},
+        {{"--scale"}, 2, "--scale"},
+    };
+    for (const BadStart& bad : cases) {
+        ScratchDirectory dir;
+        ProgramRun run = RunLadomira(bad.arguments, dir.path);
+        EXPECT_EQ(run.exitCode, bad.exitCode) << bad.arguments.back();
+        EXPECT_NE(run.err.find(bad.errorPart), std::string::npos) << run.err;
+        EXPECT_FALSE(std::filesystem::exists(dir.path / "BUF.TMP"));
+    }
+}
+
+TEST(Scenario, ScriptFileIsPlayedLikeKeys) {
+    ScratchDirectory dir;
+    {
+        std::ofstream script(dir.path / "span.keys");
+        script << "Space        # past the help screen\n1 1 1 \"7.5\" Enter\nEsc Esc\n";
+    }
+    ProgramRun run = RunLadomira({"--headless", "--script", "span.keys", "--dump", "d.json"}, dir.path);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_FLOAT_EQ(JsonNumber(ReadWholeFile(dir.path / "d.json"), "wingSpan"), 7.5f);
+}
+
+TEST(Scenario, HelpAndVersionPrintAndStop) {
+    ScratchDirectory dir;
+    ProgramRun help = RunLadomira({"--help"}, dir.path);
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.out.find("--screenshot"), std::string::npos);
+    ProgramRun version = RunLadomira({"--version"}, dir.path);
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_NE(version.out.find("1.1"), std::string::npos);
+}
+
+TEST(Scenario, WithoutADisplayTheMainMenuScreenIsWrittenToAFile) {
+    ScratchDirectory dir;
+    ProgramRun run = RunLadomira({}, dir.path,
+                                 {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER="});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("no display"), std::string::npos) << run.err;
+    const auto png = dir.path / "ladomira-screen.png";
+    EXPECT_NE(run.out.find(png.string()), std::string::npos) << run.out;
+    EXPECT_TRUE(std::filesystem::exists(png));
+}
+
+TEST(Scenario, UnwritableDumpIsReportedWithExitCodeOne) {
+    ScratchDirectory dir;
+    ProgramRun run = RunLadomira({"--headless", "--keys", "Space Esc", "--dump", "no/such/dir/d.json"},
+                                 dir.path);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("dump not written"), std::string::npos) << run.err;
+}
+
+}  // namespace

@@ -1,0 +1,107 @@
+// Start-up of the subsystems for the screen tests and the batch recorder.
+#include "screen_fixture.h"
+
+#include <cmath>
+#include <random>
+
+#include "device/device_table.h"
+#include "device/screen_device.h"
+#include "kernel/display_list.h"
+#include "model/aircraft_params.h"
+#include "model/airframe.h"
+#include "model/engine.h"
+#include "platform/platform.h"
+#include "screens/aircraft_screen.h"
+#include "ui/ui_toolkit.h"
+#include "viewer/app_hooks.h"
+#include "viewer/view_state.h"
+
+std::vector<RecordedBatch> RecordedBatches;
+static void (*kernelOutputList)() = nullptr;
+static bool recordAndDraw = false;
+
+RecordedBatch CurrentBatch() {
+    RecordedBatch batch;
+    batch.colour = Device.GetColor();
+    for (int16_t i = 1; i <= List.polylineCount; ++i) {
+        int16_t first = 0, last = 0;
+        PolylineRange(i, first, last);
+        std::vector<RecordedPoint> points;
+        for (int16_t n = first; n <= last; ++n) {
+            RecordedPoint p;
+            GetPoint(n, p.x, p.y, p.z);
+            points.push_back(p);
+        }
+        batch.polylines.push_back(points);
+    }
+    for (int16_t k = 1; k <= List.textCount; ++k) {
+        RecordedText t;
+        uint8_t font = 0;
+        GetText(k, t.text, t.coords, font);
+        batch.texts.push_back(t);
+    }
+    return batch;
+}
+
+static void RecordingOutputList() {
+    RecordedBatches.push_back(CurrentBatch());
+    if (recordAndDraw && kernelOutputList) kernelOutputList();
+}
+
+void RecordOutput(bool draw) {
+    RecordedBatches.clear();
+    recordAndDraw = draw;
+    Hooks.OutputList = RecordingOutputList;
+}
+
+::testing::AssertionResult AllPointsFlatAndFinite(const std::vector<RecordedBatch>& batches) {
+    for (size_t b = 0; b < batches.size(); ++b)
+        for (const auto& line : batches[b].polylines)
+            for (const RecordedPoint& p : line)
+                if (!std::isfinite(p.x) || !std::isfinite(p.y) || p.z != 0)
+                    return ::testing::AssertionFailure()
+                           << "batch " << b << " has the point (" << p.x << ", " << p.y << ", "
+                           << p.z << ")";
+    return ::testing::AssertionSuccess();
+}
+
+void ScreenTest::SetUp() {
+    oldDir = std::filesystem::current_path();
+    std::random_device random;
+    workDir = std::filesystem::temp_directory_path() /
+              ("screens-test-" + std::to_string(random()) + std::to_string(random()));
+    std::filesystem::create_directories(workDir);
+    std::filesystem::current_path(workDir);
+
+    InitUiToolkit();
+    InitAppHooks();
+    InitList();
+    InitEngineModel();
+    SetAircraftDefaults();
+    CalculateAircraft();
+    ASSERT_TRUE(platform::OpenHeadless(640, 480));
+    BindScreenDevice();
+    Hooks.OpenViewHook();
+    Hooks.WID_RIS = DrawAircraftScreen;
+    Hooks.WID_GRAN = DrawingExtents;
+    FitView(0, 0, 420, 300);
+    kernelOutputList = Hooks.OutputList;
+    RecordedBatches.clear();
+}
+
+void ScreenTest::TearDown() {
+    if (kernelOutputList) Hooks.OutputList = kernelOutputList;
+    platform::ClearKeyScript();
+    ReleaseList();
+    ShutdownUiToolkit();
+    platform::Shutdown();
+    BindNullDevice();
+    std::filesystem::current_path(oldDir);
+    std::error_code ignored;
+    std::filesystem::remove_all(workDir, ignored);
+}
+
+void ScreenTest::Keys(const std::string& script) {
+    std::string error;
+    ASSERT_TRUE(platform::QueueKeyScript(script, error)) << error;
+}

@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# ladomira in a real window under Xvfb, driven with real key and mouse events: a mouse
+# click on a menu item, a form entry typed with the keyboard, PgUp and "b" on the
+# drawing, then two window closes (the first leads to the leave question, the second
+# ends the program). The last screen and the aircraft must equal those of a headless
+# run of the same input, and the program must end cleanly with code 0.
+# Usage: ladomira_window_test.sh LADOMIRA CLOSE_WINDOW_HELPER
+set -euo pipefail
+program=$1
+closer=$2
+work=$(mktemp -d)
+xvfb_pid=
+app_pid=
+cleanup() {
+    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+[ -s "$work/display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+export DISPLAY=":$(cat "$work/display")"
+unset SDL_VIDEODRIVER WAYLAND_DISPLAY
+
+mkdir "$work/window" "$work/headless"
+cd "$work/window"
+"$program" --scale 1 --screenshot screen.png --dump aircraft.json >out.txt 2>err.txt &
+app_pid=$!
+window=$(xdotool search --sync --onlyvisible --pid "$app_pid" | head -n 1)
+sleep 0.5
+
+send_key() { xdotool key --window "$window" "$@"; sleep 0.15; }
+send_key space                                             # past the help screen
+xdotool mousemove --window "$window" 50 430 click 1; sleep 0.6   # item 1 "Планер"
+send_key 1                                                 # wing form
+send_key 1                                                 # span
+send_key 9 Return
+send_key Escape
+send_key Escape
+send_key Prior
+send_key b
+sleep 0.5
+"$closer" "$window"                                        # like Ctrl-Z: the leave question
+sleep 1
+"$closer" "$window"                                        # ends through the shutdown steps
+status=0
+wait "$app_pid" || status=$?
+app_pid=
+[ "$status" -eq 0 ] || { echo "ladomira ended with $status"; cat err.txt; exit 1; }
+
+cd "$work/headless"
+"$program" --headless --screenshot screen.png --dump aircraft.json \
+    --keys 'Space click 50 430 1 1 "9" Enter Esc Esc PgUp b Ctrl-Z' >out.txt 2>err.txt
+
+cmp "$work/window/aircraft.json" "$work/headless/aircraft.json" ||
+    { echo "the aircraft differs"; diff "$work/window/aircraft.json" aircraft.json | head; exit 1; }
+grep -q '"wingSpan": 9,' aircraft.json ||
+    { echo "the span typed in the window was not stored"; grep wingSpan aircraft.json; exit 1; }
+cmp "$work/window/screen.png" "$work/headless/screen.png" ||
+    { echo "the window's last screen differs from the headless one"; exit 1; }
+[ ! -e "$work/window/BUF.TMP" ] || { echo "the paging file was left behind"; exit 1; }
+echo "window and headless runs agree"
