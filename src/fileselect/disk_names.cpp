@@ -42,40 +42,11 @@ std::string DiskPath(const std::string& name) {
     return variant.empty() ? path.string() : (path.parent_path() / variant).string();
 }
 
-bool ShownName(const std::string& diskName, std::string& name) {
-    std::string shown = Utf8ToCp866(diskName);
-    if (Cp866ToUtf8(shown) != diskName) return false;
-    name = shown;
-    return true;
-}
-
 bool FileReadable(const std::string& path) {
     std::error_code code;
     if (fs::is_directory(path, code)) return false;
     std::ifstream in(path, std::ios::binary);
     return static_cast<bool>(in);
-}
-
-// Matches name[i..] against pattern[j..]; "*" tries every split, so the cost stays
-// small for the short patterns of the program.
-static bool MatchFrom(const std::string& name, size_t i, const std::string& pattern, size_t j) {
-    while (j < pattern.size()) {
-        char p = pattern[j];
-        if (p == '*') {
-            for (size_t k = i; k <= name.size(); ++k)
-                if (MatchFrom(name, k, pattern, j + 1)) return true;
-            return false;
-        }
-        if (i >= name.size()) return false;
-        if (p != '?' && FoldCase(p) != FoldCase(name[i])) return false;
-        ++i;
-        ++j;
-    }
-    return i == name.size();
-}
-
-bool MatchesPattern(const std::string& name, const std::string& pattern) {
-    return MatchFrom(name, 0, pattern, 0);
 }
 
 std::string FailureReason(int errorNumber) {
@@ -89,6 +60,7 @@ std::string FailureReason(int errorNumber) {
         case EROFS: return "диск только для чтения"_cp;
         case ENAMETOOLONG: return "слишком длинное имя"_cp;
         case EIO: return "сбой чтения или записи"_cp;
+        case EFBIG: return "файл слишком велик или не обычный файл"_cp;
         default: return Utf8ToCp866(std::strerror(errorNumber));
     }
 }

@@ -1,6 +1,7 @@
 // The boundary between the program's file names and the disk: names inside the program
-// are code page 866 (typed, listed, shown), the disk holds UTF-8 names, and the DOS-like
-// extensions the program adds (".AER") may differ in case from the name on disk.
+// are code page 866 (typed, listed by the directory search, shown), the disk holds UTF-8
+// names, and the DOS-like extensions the program adds (".AER") may differ in case from
+// the name on disk.
 #pragma once
 
 #include <string>
@@ -10,16 +11,8 @@
 // entry's path is returned, so whatever the file selector listed can be opened.
 std::string DiskPath(const std::string& name);
 
-// The CP866 form of a name as stored on disk; false when the name has characters the
-// code page cannot show (such a name could not be typed or opened by the program).
-bool ShownName(const std::string& diskName, std::string& name);
-
 // True when `path` names something that can be opened for reading as a file.
 bool FileReadable(const std::string& path);
-
-// Case-insensitive (Latin letters) DOS-style match of a whole name against a pattern
-// with "*" and "?": "*.AER" matches "plane.aer" and "A.B.AER".
-bool MatchesPattern(const std::string& name, const std::string& pattern);
 
 // The reason of the last failed system call, in CP866 for the panel.
 std::string FailureReason(int errorNumber);

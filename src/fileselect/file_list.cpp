@@ -2,7 +2,6 @@
 #include <utility>
 
 #include "device/device_table.h"
-#include "fileselect/disk_names.h"
 #include "fileselect/file_selector.h"
 
 std::array<FileListEntry, kFileListCapacity + 1> FileList;
@@ -23,25 +22,25 @@ std::string WholeName(const std::string& name, const std::string& extension) {
 // A subdirectory to list: ".." (split by the search into "." and "."), or any other with
 // a name; "." itself and the hidden ones (no name before their dot) are not listed.
 bool ListedDirectory(const std::string& name, const std::string& extension, FileListEntry& entry) {
-    std::string whole = name == "." && extension == "." ? ".." : WholeName(name, extension);
     if (name.empty()) return false;
-    entry.extension.clear();
-    return ShownName(whole, entry.name);
+    entry.name = name == "." && extension == "." ? ".." : WholeName(name, extension);
+    return true;
 }
 
-// A file matching the pattern, in any case of its Latin letters. A file with nothing
-// before its extension has no name to choose and is passed over.
-bool ListedFile(const std::string& name, const std::string& extension, const std::string& pattern,
-                FileListEntry& entry) {
-    if (name.empty() || !MatchesPattern(WholeName(name, extension), pattern)) return false;
-    return ShownName(name, entry.name) && ShownName(extension, entry.extension);
+// A file the search found for the pattern (in any case of its letters). A file with
+// nothing before its extension has no name to choose and is passed over.
+bool ListedFile(const std::string& name, const std::string& extension, FileListEntry& entry) {
+    if (name.empty()) return false;
+    entry.name = name;
+    entry.extension = extension;
+    return true;
 }
 
 bool ListedEntry(const std::string& name, const std::string& extension, int16_t attribute,
-                 const std::string& pattern, FileListEntry& entry) {
+                 FileListEntry& entry) {
     bool directory = (attribute & kDirectoryAttribute) != 0;
     if (ListDirectories != 0) return directory && ListedDirectory(name, extension, entry);
-    return !directory && ListedFile(name, extension, pattern, entry);
+    return !directory && ListedFile(name, extension, entry);
 }
 
 // Puts the entry at the end and carries the larger one of each exchange onwards, so
@@ -58,15 +57,13 @@ void InsertSorted(FileListEntry entry) {
 void ReadFileList(const std::string& pattern) {
     std::string name, extension;
     int16_t attribute = -1;
-    // Every entry is searched and matched here, so that the case of the extension on
-    // disk does not matter.
-    Device.FindFirst(ListDirectories != 0, "*.*", name, extension, attribute);
+    Device.FindFirst(ListDirectories != 0, pattern, name, extension, attribute);
     FileCount = 0;
     FileListOverflow = false;
     ListExtension.clear();
     while (attribute >= 0) {
         FileListEntry entry;
-        if (ListedEntry(name, extension, attribute, pattern, entry)) {
+        if (ListedEntry(name, extension, attribute, entry)) {
             if (FileCount == kFileListCapacity) {
                 FileListOverflow = true;
                 break;

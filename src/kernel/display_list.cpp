@@ -4,6 +4,7 @@
 // debug build stops), and a 201st polyline joins the 200th as the original did.
 #include "kernel/display_list.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cstdlib>
 
@@ -79,12 +80,19 @@ void GetPoint(int32_t n, float& x, float& y, float& z) {
 }
 
 void PolylineRange(int16_t i, int32_t& first, int32_t& last) {
-    if (i < 0 || i > kMaxPolylines) {
-        first = 1, last = 0;
-        return;
+    const bool known = i >= 0 && i <= kMaxPolylines;
+    first = known ? List.polylineStart[i] : 1;
+    last = known ? std::min<int32_t>(std::abs(List.polylineStart[i + 1]) - 1, kMaxPoints) : 0;
+    if (first < 1 || first > kMaxPoints || last < first) {
+        first = 1, last = 0;  // empty: begun when the batch was already full, or unknown
     }
-    first = List.polylineStart[i];
-    last = std::abs(List.polylineStart[i + 1]) - 1;
+}
+
+void PolylineRange(int16_t i, int16_t& first, int16_t& last) {
+    int32_t wideFirst, wideLast;
+    PolylineRange(i, wideFirst, wideLast);
+    first = static_cast<int16_t>(wideFirst);
+    last = static_cast<int16_t>(wideLast);
 }
 
 void GetText(int16_t k, std::string& text, float coords[9], uint8_t& font) {

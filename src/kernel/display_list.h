@@ -78,8 +78,9 @@ void AddValueLine(float value, const std::string& label);
 void GetPoint(int32_t n, float& x, float& y, float& z);
 void PutPoint(int32_t n, float x, float y, float z);
 // first = polylineStart [i], last = |polylineStart [i + 1]| - 1; an empty polyline has
-// last < first.
+// last < first. Both forms give the same numbers (they always fit 16 bits).
 void PolylineRange(int16_t i, int32_t& first, int32_t& last);
+void PolylineRange(int16_t i, int16_t& first, int16_t& last);
 void GetText(int16_t k, std::string& text, float coords[9], uint8_t& font);
 
 // Output.

@@ -82,7 +82,7 @@ void DrawListText(const ListText& t) {
 
 void DrawList() {
     for (int16_t i = 1; i <= List.polylineCount; ++i) {
-        int32_t first, last;
+        int16_t first, last;
         PolylineRange(i, first, last);
         if (last > List.pointCount) last = List.pointCount;  // a batch left unfinished
         if (first >= 1 && first <= last) DrawPolyline(first, last);

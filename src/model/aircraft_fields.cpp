@@ -80,17 +80,18 @@ bool IntegerValueDefined(const AircraftField& field, long value) {
     return field.type == FieldType::Int16 && value >= field.low && value <= field.high;
 }
 
-bool SetAircraftInput(const AircraftField& field, double value) {
+bool InputValueValid(const AircraftField& field, double value) {
     if (!field.input || !std::isfinite(value)) return false;
-    if (field.type == FieldType::Real) {
-        float stored = Single(value);
-        if (std::isnan(stored)) return false;
-        Aircraft.*field.real = stored;
-        return true;
-    }
-    if (field.type != FieldType::Int16 || value != std::trunc(value) || value < field.low ||
-        value > field.high)
-        return false;
-    Aircraft.*field.integer = static_cast<int16_t>(value);
+    if (field.type == FieldType::Real) return !std::isnan(Single(value));
+    return field.type == FieldType::Int16 && value == std::trunc(value) && value >= field.low &&
+           value <= field.high;
+}
+
+bool SetAircraftInput(const AircraftField& field, double value) {
+    if (!InputValueValid(field, value)) return false;
+    if (field.type == FieldType::Real)
+        Aircraft.*field.real = Single(value);
+    else
+        Aircraft.*field.integer = static_cast<int16_t>(value);
     return true;
 }

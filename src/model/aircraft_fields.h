@@ -29,6 +29,10 @@ const AircraftField* FindAircraftField(std::string_view name);
 // True when `value` is one of the defined values of the integer field.
 bool IntegerValueDefined(const AircraftField& field, long value);
 
-// Sets an input field to `value`; integers must be whole numbers in 16-bit range.
-// Returns false for a result field or a value the field cannot hold.
+// True when `value` can be stored into the input field: a finite real within the
+// float range, or one of the integer field's defined values.
+bool InputValueValid(const AircraftField& field, double value);
+
+// Sets an input field to `value`. Returns false (nothing changed) for a result field
+// or a value that InputValueValid refuses.
 bool SetAircraftInput(const AircraftField& field, double value);

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace platform {
 
@@ -32,6 +34,10 @@ const Backend* CurrentBackend();
 void MouseMovedTo(int x, int y);  // clamps to the screen
 void MouseButtonChanged(int buttons, bool down);
 void WindowCloseRequested();
+
+// Writes 0xRRGGBB pixels, row by row, as an RGB PNG file.
+bool WriteRgbPng(const std::string& path, int width, int height, const std::vector<uint32_t>& pixels,
+                 std::string& error);
 
 // Virtual clock of the headless backend.
 void AdvanceVirtualClock(int ms);

@@ -60,6 +60,9 @@ int Height();
 uint32_t ScreenRgbAt(int x, int y);
 // Writes the screen as an RGB PNG file.
 bool WriteScreenshot(const std::string& path, std::string& error);
+// Writes what the window shows, read back from it and sampled at the centre of every
+// framebuffer pixel, as an RGB PNG file (window backend only).
+bool WriteWindowCapture(const std::string& path, std::string& error);
 
 // ---- keys: a BIOS-like queue of (character, scan code) pairs ----
 // An extended key is character 0 with its scan code; a grey key of an enhanced

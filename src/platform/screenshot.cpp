@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/backend.h"
 #include "platform/platform.h"
 #include "platform/raster.h"
 
@@ -12,11 +13,16 @@ namespace platform {
 
 namespace {
 
-// One row of the screen as RGB bytes.
-void ScreenRow(int y, std::vector<png_byte>& row) {
-    row.resize(static_cast<size_t>(Width()) * 3);
-    for (int x = 0; x < Width(); ++x) {
-        const uint32_t rgb = ScreenRgbAt(x, y);
+struct RgbImage {
+    int width, height;
+    const std::vector<uint32_t>& pixels;  // 0xRRGGBB, row by row
+};
+
+// One row of the image as RGB bytes.
+void ImageRow(const RgbImage& image, int y, std::vector<png_byte>& row) {
+    row.resize(static_cast<size_t>(image.width) * 3);
+    for (int x = 0; x < image.width; ++x) {
+        const uint32_t rgb = image.pixels[static_cast<size_t>(y) * image.width + x];
         row[3 * x] = static_cast<png_byte>(rgb >> 16);
         row[3 * x + 1] = static_cast<png_byte>(rgb >> 8);
         row[3 * x + 2] = static_cast<png_byte>(rgb);
@@ -24,7 +30,7 @@ void ScreenRow(int y, std::vector<png_byte>& row) {
 }
 
 // libpng reports errors by longjmp; every resource is released on both paths.
-bool WritePng(std::FILE* file) {
+bool WritePng(std::FILE* file, const RgbImage& image) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     if (png == nullptr) return false;
     png_infop info = png_create_info_struct(png);
@@ -34,11 +40,11 @@ bool WritePng(std::FILE* file) {
         return false;
     }
     png_init_io(png, file);
-    png_set_IHDR(png, info, Width(), Height(), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+    png_set_IHDR(png, info, image.width, image.height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
-    for (int y = 0; y < Height(); ++y) {
-        ScreenRow(y, row);
+    for (int y = 0; y < image.height; ++y) {
+        ImageRow(image, y, row);
         png_write_row(png, row.data());
     }
     png_write_end(png, nullptr);
@@ -58,8 +64,9 @@ int Height() { return MaxY() + 1; }
 
 uint32_t ScreenRgbAt(int x, int y) { return PaletteRgb(PixelAt(x, y)); }
 
-bool WriteScreenshot(const std::string& path, std::string& error) {
-    if (Width() < 1 || Height() < 1) {
+bool WriteRgbPng(const std::string& path, int width, int height, const std::vector<uint32_t>& pixels,
+                 std::string& error) {
+    if (width < 1 || height < 1 || pixels.size() != static_cast<size_t>(width) * height) {
         error = "no screen to write to " + path;
         return false;
     }
@@ -68,12 +75,19 @@ bool WriteScreenshot(const std::string& path, std::string& error) {
         error = "cannot create " + path;
         return false;
     }
-    const bool written = WritePng(file);
+    const bool written = WritePng(file, {width, height, pixels});
     const bool closed = std::fclose(file) == 0;
     if (written && closed) return true;
     std::remove(path.c_str());
     error = "cannot write " + path;
     return false;
+}
+
+bool WriteScreenshot(const std::string& path, std::string& error) {
+    std::vector<uint32_t> pixels(static_cast<size_t>(Width()) * Height());
+    for (int y = 0; y < Height(); ++y)
+        for (int x = 0; x < Width(); ++x) pixels[static_cast<size_t>(y) * Width() + x] = ScreenRgbAt(x, y);
+    return WriteRgbPng(path, Width(), Height(), pixels, error);
 }
 
 }  // namespace platform

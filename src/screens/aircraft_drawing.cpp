@@ -183,11 +183,11 @@ void DrawAirfoil(double x0, double y0, double chord, double thickness, double ca
 }
 
 double SideViewScale(double fuselageLength, double bodyHeight, double finSpan, double wingSpan) {
-    double byLength = 65.0 / (fuselageLength + wingSpan);
-    double byHeight = 45.0 / (bodyHeight + finSpan + wingSpan);
-    if (std::isnan(byLength) || std::isnan(byHeight)) return NAN;
-    double scale = byLength < byHeight ? byLength : byHeight;
-    return std::isfinite(scale) && scale > 0 ? scale : NAN;
+    const double byLength = 65.0 / (fuselageLength + wingSpan);
+    const double byHeight = 45.0 / (bodyHeight + finSpan + wingSpan);
+    auto usable = [](double s) { return std::isfinite(s) && s > 0; };
+    if (!usable(byLength) || !usable(byHeight)) return NAN;
+    return byLength < byHeight ? byLength : byHeight;
 }
 
 void DrawSideView() {

@@ -12,7 +12,7 @@ void AddDrawingPoint(double a, double b);
 void DrawAirfoil(double x0, double y0, double chord, double thickness, double camber);
 
 // Scale that fits the side view into the box: the smaller of 65 / (L + b) and
-// 45 / (h1 + b_v + b). NaN when the geometry gives no positive finite scale.
+// 45 / (h1 + b_v + b). NaN unless both are positive and finite.
 double SideViewScale(double fuselageLength, double bodyHeight, double finSpan, double wingSpan);
 
 // One batch each; they run in this order, each using the mapping left by the one

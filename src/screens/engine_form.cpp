@@ -45,9 +45,7 @@ void FillConstantThrustItems() {
 // The pitch entry shows the propeller's range and keeps the pitch inside it.
 void EnterPropellerPitch() {
     AircraftParams& A = Aircraft;
-    const std::string prompt = " Шаг винта (угол лопасти) ("_cp + FormatFixed(A.pitchMin, 6, 3) +
-                               " ..." + FormatFixed(A.pitchMax, 6, 3) + ") ";
-    EnterField(prompt, A.propPitch);
+    EnterField(PropellerPitchPrompt(), A.propPitch);
     if (A.propPitch < A.pitchMin) A.propPitch = A.pitchMin;
     if (A.propPitch > A.pitchMax) A.propPitch = A.pitchMax;
     SetPropellerPitch(A.propPitch);
@@ -90,6 +88,11 @@ bool ActOnConstantThrustItem(Key key) {
 }
 
 }  // namespace
+
+std::string PropellerPitchPrompt() {
+    return " Шаг винта (угол лопасти) ("_cp + FormatFixed(Aircraft.pitchMin, 6, 3) + " ..." +
+           FormatFixed(Aircraft.pitchMax, 6, 3) + ") ";
+}
 
 void EngineForm(Key& key) {
     for (;;) {

@@ -4,6 +4,8 @@
 // returns leave the form; that key is left in `key`.
 #pragma once
 
+#include <string>
+
 #include "device/device_table.h"
 
 // Take-off mass budget (main menu item 3). With massFromBudget = 0 only the take-off
@@ -26,3 +28,5 @@ void VtVolumeFromGeometry();
 
 // Engine with propeller, or constant-thrust engines (main menu item 2).
 void EngineForm(Key& key);
+// Prompt of the pitch entry, naming the pitch range of the propeller.
+std::string PropellerPitchPrompt();

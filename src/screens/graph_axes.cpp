@@ -256,3 +256,19 @@ bool AddGraphPoint(double x, double y) {
     SheetPoint p = GraphPoint(x, y);
     return AddSheetPoint(p.x, p.y);
 }
+
+void AddBottomClippedPoint(BottomClippedCurve& curve, double x, double y) {
+    const SheetPoint p = GraphPoint(x, y);
+    if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
+    const double bottom = GraphFrame.bottom;
+    const bool inside = p.y >= bottom;
+    if (curve.started && inside != curve.inside) {
+        const double t = (bottom - curve.last.y) / (p.y - curve.last.y);
+        if (inside) StartSheetPolyline();
+        AddSheetPoint(curve.last.x + t * (p.x - curve.last.x), bottom);
+    }
+    if (inside) AddSheetPoint(p.x, p.y);
+    curve.started = true;
+    curve.inside = inside;
+    curve.last = p;
+}

@@ -80,3 +80,12 @@ void AddTitleAboveXAxis(std::string_view title, SheetPoint at);
 // One point of a curve in data units; points that do not map to finite sheet
 // coordinates are left out.
 bool AddGraphPoint(double x, double y);
+
+// A curve cut at the frame's bottom edge: a segment that crosses the edge ends or
+// starts on it, points below it are left out. Start each curve with a fresh record.
+struct BottomClippedCurve {
+    bool started = false;   // a point was seen
+    bool inside = false;    // the last point seen lies on or above the bottom edge
+    SheetPoint last{};
+};
+void AddBottomClippedPoint(BottomClippedCurve& curve, double x, double y);

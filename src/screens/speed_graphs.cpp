@@ -130,10 +130,13 @@ void DrawClimbCurve() {
     const AircraftParams& A = Aircraft;
     ClearList();
     if (GraphHasCurves()) {
+        // Beyond the maximum speed the rate of climb turns negative; the curve ends at
+        // the frame's bottom edge instead of running through the graph below.
         StartSheetPolyline();
+        BottomClippedCurve curve;
         for (int i = 0; i <= SweepPoints(); ++i) {
             const double speed = double(i) * A.speedStep;
-            if (speed >= A.minSpeed) AddGraphPoint(kKmhPerMs * speed, A.sweepClimbRate[i]);
+            if (speed >= A.minSpeed) AddBottomClippedPoint(curve, kKmhPerMs * speed, A.sweepClimbRate[i]);
         }
     }
     FinishList();

@@ -14,7 +14,8 @@ namespace {
 // Node counts along a and b, or false when the grid is not to be drawn.
 bool GridNodeCounts(int32_t& na, int32_t& nb) {
     const float* step = View.gridStep;
-    if (!View.showGrid || !(4.0 * View.scaleX < step[1]) || !(4.0 * View.scaleX < step[2]))
+    if (!View.showGrid || !(step[0] > 0) || !(4.0 * View.scaleX < step[1]) ||
+        !(4.0 * View.scaleX < step[2]))
         return false;
     na = RoundToInt(View.windowWidth * double(View.scaleX) / step[1] * 1.2);
     nb = RoundToInt(View.windowHeight * double(View.scaleY) / step[2] * 1.2);

@@ -85,7 +85,7 @@ TEST_F(ScreenDeviceTest, ScriptClicksGiveOneKeyEach) {
     EXPECT_EQ(b, 0);  // the click was read as a key already
     EXPECT_EQ(Device.GetKey(), 13);
     EXPECT_EQ(Device.GetKey(), 'C');
-    EXPECT_EQ(Device.GetKey(), 'Z');
+    EXPECT_EQ(Device.GetKey(), 'z');  // Latin letters are not changed
 }
 
 TEST_F(ScreenDeviceTest, GetKeyMapsCyrillicAndExtendedSecondBytes) {

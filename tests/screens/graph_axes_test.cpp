@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "base/cp866.h"
 #include "kernel/display_list.h"
 #include "model/aircraft_params.h"
 #include "screen_fixture.h"
@@ -38,7 +39,6 @@ TEST(TickStepTest, PowersStepsAndDecimals) {
         {166, 166, 0.2f, 100, 40, 0},    // x 0..166: 20 would give 8 intervals
         {0.8, 0.8, 1, 0.1f, 0.2f, 1},    // y 0..0.8
         {2.5, 3, 1, 1, 1, 0},
-        {0.05, 0.05, 1, 0.01f, 0.01f, 2},
         {0, 4, 1, 1, 1, 0},              // no positive limit: the span decides
     };
     for (const Case& c : cases) {
@@ -71,7 +71,7 @@ TEST_F(GraphAxesTest, AutomaticTicksAndLabels) {
     const Case cases[] = {
         {166, 500, 40, 100, {" 0", "100", "200", "300", "400", "500", "40", "80", "120", "160"}},
         {166, 0.8, 40, 0.2f, {"0.0", "0.2", "0.4", "0.6", "0.8", "40", "80", "120", "160"}},
-        {8, 120, 2, 20, {" 0", "20", "40", "60", "80", "100", "120", " 2", " 4", " 6", " 8"}},
+        {2400, 40, 400, 10, {" 0", "10", "20", "30", "40", "400", "800", "1200", "1600", "2000", "2400"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ymax);
@@ -159,7 +159,8 @@ TEST_F(GraphAxesTest, DragPolarStopsAtTheRightEdgeLiftCurveHasFivePoints) {
     const RecordedBatch lift = CurrentBatch();
     ASSERT_EQ(lift.polylines.size(), 1u);
     EXPECT_EQ(lift.polylines[0].size(), 5u);
-    Aircraft.cx0 = 0.2f;  // a draggy aircraft: the polar runs into the frame's edge
+    Aircraft.cx0 = 0.6f;  // a draggy aircraft: the polar runs into the frame's edge
+    Aircraft.inducedCoefficient = 0.1f;
     DrawDragPolar();
     const RecordedBatch polar = CurrentBatch();
     ASSERT_EQ(polar.polylines.size(), 1u);

@@ -1,0 +1,29 @@
+// File operations of the file and output menus with their one-line failure messages.
+#include "files/file_io.h"
+
+#include "base/cp866.h"
+#include "device/device_table.h"
+#include "files/replace_file.h"
+#include "fileselect/disk_names.h"
+#include "ui/prompt.h"
+
+void ShowIoError(const std::string& fileName, int error) {
+    ShowPrompt(0, "Ошибка ввода-вывода: "_cp + fileName + ": " + FailureReason(error));
+    Device.GetKey();
+}
+
+bool FileExistsByName(const std::string& fileName) { return FileReadable(DiskPath(fileName)); }
+
+bool ReadNamedFile(const std::string& fileName, std::string& content) {
+    int error = 0;
+    if (ReadFileContents(DiskPath(fileName), content, error)) return true;
+    ShowIoError(fileName, error);
+    return false;
+}
+
+bool WriteNamedFile(const std::string& fileName, const std::string& content) {
+    int error = 0;
+    if (ReplaceFileContents(DiskPath(fileName), content, error)) return true;
+    ShowIoError(fileName, error);
+    return false;
+}

@@ -1,0 +1,19 @@
+// The file menus' file operations on CP866 names: existence, whole reads and safe
+// writes, each failure shown as "Ошибка ввода-вывода: " with the name and the reason on
+// prompt line 0, followed by a wait for one key.
+#pragma once
+
+#include <string>
+
+// True when the file can be opened for reading (a directory does not count).
+bool FileExistsByName(const std::string& fileName);
+
+// Reads the whole file; false after the message.
+bool ReadNamedFile(const std::string& fileName, std::string& content);
+
+// Replaces the file by `content` (temporary file beside it, then rename); false after
+// the message, with any old file left as it was.
+bool WriteNamedFile(const std::string& fileName, const std::string& content);
+
+// Shows the I/O failure of fileName with the errno value `error`, then waits for a key.
+void ShowIoError(const std::string& fileName, int error);

@@ -1,0 +1,183 @@
+// The file menu and its flows: save (S), load (L), leave (C), other file (O),
+// propeller (P) and tables (T); the output menu is item 5.
+#include "files/file_menu.h"
+
+#include <sstream>
+
+#include "base/cp866.h"
+#include "files/aer_file.h"
+#include "files/file_io.h"
+#include "files/output_menu.h"
+#include "fileselect/file_selector.h"
+#include "fileselect/output_prompts.h"
+#include "model/aircraft_params.h"
+#include "model/performance.h"
+#include "model/propeller.h"
+#include "ui/line_editor.h"
+#include "ui/prompt.h"
+#include "ui/ui_toolkit.h"
+#include "viewer/menu.h"
+
+std::string CurrentFileName;
+
+namespace {
+
+constexpr Key kCtrlZ = 26, kEsc = 27, kLeaveProgram = '~';
+constexpr int16_t kFileMenuItems = 7;
+constexpr int16_t kTwoColumns = 1;
+constexpr const char* kAircraftExtension = ".AER";
+constexpr const char* kPropellerExtension = ".WNH";
+constexpr const char* kTableExtension = ".TXT";
+
+void SetFileMenuItems() {
+    MenuItems[0] = "Файл/выход"_cp;
+    MenuItems[1] = "Вывод в файл"_cp;
+    MenuItems[2] = "Ввод из файла"_cp;
+    MenuItems[3] = "Выход"_cp;
+    MenuItems[4] = "Другой файл"_cp;
+    MenuItems[5] = "Графопостроитель"_cp;
+    MenuItems[6] = "Ввод винта"_cp;
+    MenuItems[7] = "Вывод таблиц"_cp;
+}
+
+// The name in the line editor with Latin input.
+void EditFileName(const char* prompt, std::string& name) {
+    InputLayout = 0;
+    EditLine(prompt, name);
+}
+
+// Asks for CurrentFileName until it is empty (false) or names a file that does not exist
+// yet or may be overwritten (true).
+bool SettleFileName(const char* prompt, const char* extension) {
+    for (;;) {
+        EditFileName(prompt, CurrentFileName);
+        if (CurrentFileName.empty()) return false;
+        std::string fileName = CurrentFileName + extension;
+        if (!FileExistsByName(fileName)) return true;
+        Key answer = 0;
+        OverwritePrompt(fileName, answer);
+        if (IsYes(answer)) return true;
+    }
+}
+
+void EditFileTitle() {
+    InputLayout = 1;
+    EditLine("Заголовок файла "_cp, FileTitle);
+    InputLayout = 0;
+}
+
+bool SaveAircraft(const std::string& fileName) {
+    std::ostringstream text;
+    WriteAircraftFile(text);
+    return WriteNamedFile(fileName, text.str());
+}
+
+// A file the reader refused: its name and the reader's message with the line.
+void ShowReadError(const std::string& fileName, const std::string& error) {
+    ShowPrompt(0, fileName + ", " + error);
+    Device.GetKey();
+}
+
+bool LoadAircraft(const std::string& fileName) {
+    std::string content, error;
+    if (!ReadNamedFile(fileName, content)) return false;
+    std::istringstream text(content);
+    if (!ReadAircraftFile(text, error)) {
+        ShowReadError(fileName, error);
+        return false;
+    }
+    SetPropellerPitch(Aircraft.propPitch);
+    return true;
+}
+
+void SaveFlow() {
+    if (!SettleFileName("Вывод в файл :"_cp, kAircraftExtension)) return;
+    EditFileTitle();
+    SaveAircraft(CurrentFileName + kAircraftExtension);
+}
+
+// A load that fails keeps the name of the aircraft still in memory.
+void LoadFlow() {
+    std::string previousName = CurrentFileName;
+    CurrentFileName.clear();
+    ChooseFile(kTwoColumns, "*.AER", CurrentFileName);
+    if (CurrentFileName.empty()) return;
+    if (!LoadAircraft(CurrentFileName + kAircraftExtension)) CurrentFileName = previousName;
+}
+
+// True when the program is to end (key is then "~").
+bool LeaveFlow(Key& key) {
+    ShowPrompt(0, "1 - Выводить в файл, 0 - Нет "_cp);
+    key = Device.GetKey();
+    if (key == '1') SaveFlow();
+    if (key != '0') return false;
+    key = kLeaveProgram;
+    return true;
+}
+
+// Saving first is optional; an empty name skips the save, a failed save keeps the
+// aircraft in memory and goes back to the menu instead of loading over it.
+void OtherFileFlow(Key& key) {
+    ShowPrompt(0, "Вызов другого файла. Сохранить файл (Y/N) ?"_cp);
+    key = Device.GetKey();
+    if (key == kEsc) return;
+    if (IsYes(key)) {
+        EditFileName("Вывод в файл :"_cp, CurrentFileName);
+        if (!CurrentFileName.empty() && !SaveAircraft(CurrentFileName + kAircraftExtension)) return;
+    }
+    LoadFlow();
+}
+
+void PropellerFlow() {
+    std::string name, content, error;
+    ChooseFile(kTwoColumns, "*.WNH", name);
+    if (name.empty()) return;
+    std::string fileName = name + kPropellerExtension;
+    if (!ReadNamedFile(fileName, content)) return;
+    std::istringstream text(content);
+    if (!ReadPropellerFile(text, error)) ShowReadError(fileName, error);
+}
+
+void TableFlow() {
+    if (!SettleFileName("Вывод таблиц в файл :"_cp, kTableExtension)) return;
+    EditFileTitle();
+    std::ostringstream text;
+    WritePerformanceTable(FileTitle, text);
+    WriteNamedFile(CurrentFileName + kTableExtension, text.str());
+}
+
+// Runs the flow of a menu key; false when the key leaves the menu.
+bool RunMenuFlow(Key& key, bool& askToLeave) {
+    switch (key) {
+        case '1': SaveFlow(); return true;
+        case '2': LoadFlow(); return true;
+        case '3': askToLeave = true; return true;
+        case '4': OtherFileFlow(key); return true;
+        case '5': OutputMenu(key); return true;
+        case '6': PropellerFlow(); return true;
+        case '7': TableFlow(); return true;
+        default: return false;
+    }
+}
+
+}  // namespace
+
+void OverwritePrompt(const std::string& fileName, Key& key) {
+    ShowPrompt(0, "Файл "_cp + fileName + " уже есть."_cp);
+    ShowPrompt(1, "Выводить в старый файл? (Y/N)"_cp);
+    key = Device.GetKey();
+}
+
+void FileMenu(Key& key) {
+    bool askToLeave = key == kCtrlZ || key == kLeaveProgram;
+    for (;;) {
+        if (askToLeave) {
+            askToLeave = false;
+            if (LeaveFlow(key)) return;
+            continue;
+        }
+        SetFileMenuItems();
+        ChooseMenuItem(kFileMenuItems, MenuItems, key);
+        if (!RunMenuFlow(key, askToLeave)) return;
+    }
+}

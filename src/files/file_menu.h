@@ -1,0 +1,20 @@
+// The file menu ("Файл/выход"): save and load the aircraft file (.AER), switch to another
+// aircraft file, read a propeller file (.WNH), write the speed table (.TXT), open the
+// output menu, and the question whether to save before the program ends.
+#pragma once
+
+#include <string>
+
+#include "device/device_table.h"
+
+// The name, without extension, last typed or chosen for the aircraft or table file
+// (CP866, at most 255 characters). Starts empty.
+extern std::string CurrentFileName;
+
+// On entry key is 26 (Ctrl-Z) or "~" (straight to the leave question) or a menu digit.
+// On return it is "~" when the user chose to end the program, otherwise the key that
+// left the menu.
+void FileMenu(Key& key);
+
+// "Файл <name> уже есть." / "Выводить в старый файл? (Y/N)"; key receives the answer.
+void OverwritePrompt(const std::string& fileName, Key& key);

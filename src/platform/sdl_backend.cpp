@@ -1,0 +1,262 @@
+// The SDL2 window backend: the framebuffer shown through a streaming ARGB texture,
+// scaled by whole numbers with nearest-neighbour sampling in a resizable window; key,
+// text, mouse and close events fed to the shared platform code. The screen is shown
+// when the program is about to wait and at most every 16 ms while it polls.
+//
+// Index
+//   state        Window record
+//   showing      Present, PresentIfDue
+//   events       HandleEvent, PumpEvents
+//   backend      poll, waitEvents, sleep, warpMouse, showCursor, close
+//   opening      OpenWindow, WindowAvailable, WriteWindowCapture
+#include <SDL.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/platform.h"
+#include "platform/raster.h"
+#include "platform/sdl_keys.h"
+
+namespace platform {
+
+namespace {
+
+// Events are looked at no more often than this while the program polls.
+constexpr uint64_t kPumpIntervalMs = 2;
+// The screen is shown no more often than this while the program polls.
+constexpr uint64_t kPresentIntervalMs = 16;
+
+struct Window {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* texture = nullptr;
+    KeyTranslator keys;
+    uint64_t lastPump = 0, lastPresent = 0;
+    bool exposed = false;  // the window must be drawn again though the screen did not change
+};
+
+Window W;
+
+// ---- showing ----
+
+void CopyScreenToTexture() {
+    void* memory = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(W.texture, nullptr, &memory, &pitch) != 0) return;
+    uint32_t colours[16];
+    for (int i = 0; i < 16; ++i) colours[i] = 0xFF000000u | PaletteRgb(i);
+    const uint8_t* source = Pixels();
+    for (int y = 0; y < Height(); ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(memory) + static_cast<size_t>(y) * pitch);
+        for (int x = 0; x < Width(); ++x) row[x] = colours[*source++ & 15];
+    }
+    SDL_UnlockTexture(W.texture);
+}
+
+void Present() {
+    if (W.renderer == nullptr || (!ScreenChanged() && !W.exposed)) return;
+    CopyScreenToTexture();
+    SDL_SetRenderDrawColor(W.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(W.renderer);
+    SDL_RenderCopy(W.renderer, W.texture, nullptr, nullptr);
+    SDL_RenderPresent(W.renderer);
+    MarkScreenShown();
+    W.exposed = false;
+    W.lastPresent = SDL_GetTicks64();
+}
+
+// ---- events ----
+
+int ButtonBit(uint8_t button) {
+    switch (button) {
+        case SDL_BUTTON_LEFT: return 1;
+        case SDL_BUTTON_RIGHT: return 2;
+        case SDL_BUTTON_MIDDLE: return 4;
+        default: return 0;
+    }
+}
+
+void HandleKeyDown(const SDL_KeyboardEvent& event) {
+    KeyCode code{};
+    if (TranslateKeyDown(W.keys, event, code)) PushKey(code.character, code.scan);
+}
+
+void HandleText(const SDL_TextInputEvent& event) {
+    for (const KeyCode& code : TranslateTextInput(W.keys, event, static_cast<uint16_t>(SDL_GetModState())))
+        PushKey(code.character, code.scan);
+}
+
+void HandleWindowEvent(const SDL_WindowEvent& event) {
+    if (event.event == SDL_WINDOWEVENT_EXPOSED || event.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        W.exposed = true;
+        Present();
+    }
+}
+
+void HandleEvent(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_KEYDOWN: HandleKeyDown(event.key); break;
+        case SDL_TEXTINPUT: HandleText(event.text); break;
+        case SDL_MOUSEMOTION: MouseMovedTo(event.motion.x, event.motion.y); break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            MouseMovedTo(event.button.x, event.button.y);
+            MouseButtonChanged(ButtonBit(event.button.button), event.type == SDL_MOUSEBUTTONDOWN);
+            break;
+        case SDL_QUIT: WindowCloseRequested(); break;
+        case SDL_WINDOWEVENT: HandleWindowEvent(event.window); break;
+        default: break;
+    }
+}
+
+void PumpEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) HandleEvent(event);
+    W.lastPump = SDL_GetTicks64();
+}
+
+// ---- backend ----
+
+void WindowPoll() {
+    const uint64_t now = SDL_GetTicks64();
+    if (now - W.lastPump < kPumpIntervalMs) return;
+    PumpEvents();
+    if (now - W.lastPresent >= kPresentIntervalMs) Present();
+}
+
+void WindowWaitEvents(int timeoutMs) {
+    Present();
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, std::max(timeoutMs, 1))) HandleEvent(event);
+    PumpEvents();
+}
+
+void WindowSleep(int ms) {
+    Present();
+    const uint64_t deadline = SDL_GetTicks64() + static_cast<uint64_t>(std::max(ms, 0));
+    for (uint64_t now = SDL_GetTicks64(); now < deadline; now = SDL_GetTicks64()) {
+        SDL_Event event;
+        if (SDL_WaitEventTimeout(&event, static_cast<int>(deadline - now))) HandleEvent(event);
+    }
+    PumpEvents();
+}
+
+uint64_t WindowNow() { return SDL_GetTicks64(); }
+
+void WindowWarpMouse(int x, int y) {
+    int wx = 0, wy = 0;
+    SDL_RenderLogicalToWindow(W.renderer, static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f, &wx, &wy);
+    SDL_WarpMouseInWindow(W.window, wx, wy);
+}
+
+void WindowShowCursor(bool visible) { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); }
+
+void WindowClose() {
+    if (W.texture != nullptr) SDL_DestroyTexture(W.texture);
+    if (W.renderer != nullptr) SDL_DestroyRenderer(W.renderer);
+    if (W.window != nullptr) SDL_DestroyWindow(W.window);
+    W = Window{};
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+const Backend WindowBackend = {
+    false,             // headless
+    WindowPoll,        // poll
+    WindowWaitEvents,  // waitEvents
+    Present,           // present
+    WindowSleep,       // sleep
+    WindowNow,         // now
+    WindowClose,       // close
+    WindowWarpMouse,   // warpMouse
+    WindowShowCursor,  // showCursor
+};
+
+// ---- opening ----
+
+// The largest scale up to the asked one at which the window fits the desktop.
+int FittingScale(int width, int height, int scale) {
+    SDL_DisplayMode mode;
+    if (SDL_GetDesktopDisplayMode(0, &mode) != 0 || mode.w <= 0 || mode.h <= 0) return scale;
+    while (scale > 1 && (width * scale > mode.w || height * scale > mode.h)) --scale;
+    return scale;
+}
+
+bool CreateWindowObjects(int width, int height, int scale, std::string& error) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+    scale = FittingScale(width, height, scale);
+    W.window = SDL_CreateWindow("Ладомира", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width * scale,
+                                height * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
+    if (W.window != nullptr) W.renderer = SDL_CreateRenderer(W.window, -1, SDL_RENDERER_ACCELERATED);
+    if (W.window != nullptr && W.renderer == nullptr) W.renderer = SDL_CreateRenderer(W.window, -1, SDL_RENDERER_SOFTWARE);
+    if (W.renderer != nullptr) {
+        SDL_RenderSetLogicalSize(W.renderer, width, height);
+        SDL_RenderSetIntegerScale(W.renderer, SDL_TRUE);
+        W.texture = SDL_CreateTexture(W.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+    }
+    if (W.texture != nullptr) return true;
+    error = std::string("cannot open a window: ") + SDL_GetError();
+    return false;
+}
+
+}  // namespace
+
+bool OpenWindow(int width, int height, int scale, std::string& error) {
+    Shutdown();
+    if (width < 1 || height < 1 || width > 16384 || height > 16384 || scale < 1 || scale > 16) {
+        error = "bad window size or scale";
+        return false;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = std::string("no display: ") + SDL_GetError();
+        return false;
+    }
+    if (!CreateWindowObjects(width, height, scale, error)) {
+        WindowClose();
+        return false;
+    }
+    InitRaster(width, height);
+    InstallBackend(&WindowBackend);
+    SDL_StartTextInput();
+    W.exposed = true;
+    Present();
+    return true;
+}
+
+bool WindowAvailable() {
+    if (W.window != nullptr) return true;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return true;
+}
+
+bool WriteWindowCapture(const std::string& path, std::string& error) {
+    if (W.renderer == nullptr) {
+        error = "no window to capture";
+        return false;
+    }
+    W.exposed = true;
+    Present();
+    int outputWidth = 0, outputHeight = 0;
+    SDL_GetRendererOutputSize(W.renderer, &outputWidth, &outputHeight);
+    std::vector<uint32_t> shown(static_cast<size_t>(outputWidth) * outputHeight);
+    if (SDL_RenderReadPixels(W.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shown.data(), outputWidth * 4) != 0) {
+        error = std::string("cannot read the window: ") + SDL_GetError();
+        return false;
+    }
+    SDL_Rect viewport;
+    float scaleX = 1, scaleY = 1;
+    SDL_RenderGetViewport(W.renderer, &viewport);
+    SDL_RenderGetScale(W.renderer, &scaleX, &scaleY);
+    std::vector<uint32_t> image(static_cast<size_t>(Width()) * Height());
+    for (int y = 0; y < Height(); ++y)
+        for (int x = 0; x < Width(); ++x) {
+            const int wx = std::clamp(static_cast<int>((viewport.x + x + 0.5f) * scaleX), 0, outputWidth - 1);
+            const int wy = std::clamp(static_cast<int>((viewport.y + y + 0.5f) * scaleY), 0, outputHeight - 1);
+            image[static_cast<size_t>(y) * Width() + x] = shown[static_cast<size_t>(wy) * outputWidth + wx] & 0xFFFFFF;
+        }
+    return WriteRgbPng(path, Width(), Height(), image, error);
+}
+
+}  // namespace platform

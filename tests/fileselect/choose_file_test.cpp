@@ -1,0 +1,130 @@
+// Choosing with the file selector: bracket moves, scrolling, empty places, directories.
+#include "fileselect/file_selector.h"
+
+#include <filesystem>
+
+#include "platform/platform.h"
+#include "selector_fixture.h"
+#include "ui/text.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using ChooseFileTest = SelectorTest;
+
+struct ChoiceCase {
+    const char* keys;
+    const char* chosen;
+};
+
+// Seven files in two columns: rows (A B) (C D) (E F) (G -), three of them visible.
+TEST_F(ChooseFileTest, BracketMovesInTwoColumns) {
+    for (const char* name : {"G", "B", "E", "A", "C", "F", "D"}) MakeFile(std::string(name) + ".AER");
+    const ChoiceCase cases[] = {
+        {"Enter", "A"},
+        {"Right Enter", "B"},
+        {"Down Enter", "C"},
+        {"Right Right Enter", "B"},       // Right in the last column does nothing
+        {"Left Enter", "A"},              // nor Left in the first
+        {"Down Down Down Enter", "G"},    // Down from row 3 scrolls to row 4
+        {"Down Down Down Down Enter", "G"},
+        {"Down Down Down Right Enter", ""},  // an empty place
+        {"Down Down Down Up Up Up Enter", "A"},  // Up at the top row scrolls back
+        {"Esc", ""},
+        {"Tab Tab Right Enter", "B"},     // TAB twice: files again, brackets reset
+    };
+    for (const ChoiceCase& c : cases) {
+        Keys(c.keys);
+        std::string name = "junk";
+        ChooseFile(1, "*.AER", name);
+        EXPECT_EQ(name, c.chosen) << c.keys;
+    }
+}
+
+int drawnInLastVisibleRowOfColumnTwo = -1;
+
+void MeasureAndLeave() {
+    int top = DrawingWindow.drawingHeight, baseline = top + 2 * 14 + 2 * 13 + 1;
+    int count = 0;
+    for (int y = baseline - 8; y <= baseline; ++y)
+        for (int x = 320 + 8; x < 320 + 80; ++x) count += platform::PixelAt(x, y) != 0;
+    drawnInLastVisibleRowOfColumnTwo = count;
+    platform::PushKey(27, 1);
+}
+
+TEST_F(ChooseFileTest, ScrollingShowsRowsTwoToFour) {
+    for (const char* name : {"A", "B", "C", "D", "E", "F", "G"}) MakeFile(std::string(name) + ".AER");
+    platform::SetScriptEndHandler(MeasureAndLeave);
+    Keys("Down Down");  // rows 1 to 3 visible: F is in the last visible row
+    std::string name;
+    ChooseFile(1, "*.AER", name);
+    EXPECT_GT(drawnInLastVisibleRowOfColumnTwo, 0);
+    Keys("Down Down Down");  // rows 2 to 4: the last visible row holds G alone
+    ChooseFile(1, "*.AER", name);
+    EXPECT_EQ(drawnInLastVisibleRowOfColumnTwo, 0);
+}
+
+TEST_F(ChooseFileTest, EmptyDirectoryGivesAnEmptyName) {
+    MakeFile("X.WNH");
+    Keys("Enter");
+    std::string name = "junk";
+    ChooseFile(1, "*.AER", name);
+    EXPECT_EQ(name, "");
+    EXPECT_EQ(FileCount, 0);
+}
+
+TEST_F(ChooseFileTest, ParentDirectoryAndBackToFiles) {
+    MakeFile("P.AER");
+    MakeFile("sub/S.AER");
+    fs::current_path(dir / "sub");
+    Keys("Tab Enter Tab Enter");  // ".." is the first directory; then the files there
+    std::string name;
+    ChooseFile(1, "*.AER", name);
+    EXPECT_EQ(name, "P");
+    EXPECT_EQ(fs::current_path(), fs::canonical(dir));
+}
+
+fs::path vanishing;
+
+void RemoveDirectoryThenEnterIt() {
+    fs::remove(vanishing);
+    std::string error;
+    platform::QueueKeyScript("Enter x Tab Enter", error);
+}
+
+TEST_F(ChooseFileTest, DirectoryThatCannotBeEnteredIsReportedAndTheListGoesOn) {
+    MakeFile("P.AER");
+    MakeDirectory("GONE");
+    vanishing = dir / "GONE";
+    platform::SetScriptEndHandler(RemoveDirectoryThenEnterIt);
+    Keys("Tab Right");  // directories ".." and "GONE"; brackets on GONE
+    std::string name;
+    ChooseFile(1, "*.AER", name);
+    EXPECT_EQ(name, "P");
+    EXPECT_EQ(fs::current_path(), fs::canonical(dir));
+}
+
+TEST_F(ChooseFileTest, TitlesBesideTheNamesCutTo34Characters) {
+    MakeFile("A.AER", std::string(50, 'H') + "\r\nsecond line\r\n");
+    MakeFile("B.AER", "");
+    MakeFile("C.AER", "short\r\n");
+    Keys("Esc");
+    std::string name;
+    ChooseFile(1, "*.AER", name);
+    int top = DrawingWindow.drawingHeight, baseline = top + 27;
+    EXPECT_GT(CountDrawn(77, baseline - 7, 300, baseline), 0);         // A's title
+    EXPECT_EQ(CountDrawn(316, baseline - 7, 319, baseline), 0);        // no 35th character
+    EXPECT_EQ(CountDrawn(320 + 77, baseline - 7, 630, baseline), 0);   // B has none
+    EXPECT_GT(CountDrawn(77, baseline + 14 - 7, 300, baseline + 14), 0);  // C's title
+}
+
+TEST_F(ChooseFileTest, LongNamesAreChosenWhole) {
+    MakeFile("a_rather_long_aircraft_name.AER", "Long one\r\n");
+    Keys("Enter");
+    std::string name;
+    ChooseFile(1, "*.AER", name);
+    EXPECT_EQ(name, "a_rather_long_aircraft_name");
+}
+
+}  // namespace

@@ -1,0 +1,153 @@
+// The propeller characteristic: pitch and advance interpolation and the file reader.
+#include <cstring>
+#include <sstream>
+#include <string>
+
+#include "base/cp866.h"
+#include "model/aircraft_params.h"
+#include "model/propeller.h"
+#include "model_test_support.h"
+
+namespace {
+
+constexpr int kLastPitch = 6;
+constexpr int kRows = 11;
+
+bool TablesEqual(const PropellerCharacteristic& a, const PropellerCharacteristic& b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// A propeller file of two pitches and three rows.
+const char* const kSmallPropeller =
+    "Test propeller\r\n"
+    "2 3 pitches rows\r\n"
+    "pitch\r\n"
+    "0.5\r\n"
+    "J beta eta\r\n"
+    "0 0.05 0\r\n"
+    "0.4 0.04 0.6\r\n"
+    "0.8 0.01 0.7\r\n"
+    "pitch\r\n"
+    "1.1 second\r\n"
+    "J beta eta\r\n"
+    "0 0.09 0\r\n"
+    "0.6 0.07 0.7\r\n"
+    "1.2 0.02 0.8\r\n";
+
+}  // namespace
+
+TEST_F(ModelTest, PitchAtTheTableEndsGivesTheEndColumns) {
+    struct Case {
+        double pitch;
+        int column;
+    } cases[] = {{1.5, kLastPitch}, {0.6, 1}, {1.0, 3}};
+    for (const Case& c : cases) {
+        SetPropellerPitch(c.pitch);
+        for (int j = 1; j <= kRows; ++j) {
+            EXPECT_FLOAT_EQ(PropellerTable.curAdvance[j], PropellerTable.advanceGrid[j][c.column]);
+            EXPECT_FLOAT_EQ(PropellerTable.curPower[j], PropellerTable.powerGrid[j][c.column]);
+            EXPECT_FLOAT_EQ(PropellerTable.curEfficiency[j],
+                            PropellerTable.efficiencyGrid[j][c.column]);
+        }
+    }
+}
+
+TEST_F(ModelTest, PitchOutsideTheTableExtrapolatesFromTheEndColumns) {
+    SetPropellerPitch(1.6);  // two steps of the last interval (1.4 .. 1.5) beyond 1.4
+    const PropellerCharacteristic& p = PropellerTable;
+    for (int j = 1; j <= kRows; ++j)
+        EXPECT_NEAR(p.curAdvance[j], p.advanceGrid[j][5] + 2 * (p.advanceGrid[j][6] - p.advanceGrid[j][5]), 1e-5);
+    SetPropellerPitch(0.4);
+    for (int j = 1; j <= kRows; ++j)
+        EXPECT_NEAR(p.curPower[j], p.powerGrid[j][1] - (p.powerGrid[j][2] - p.powerGrid[j][1]), 1e-6);
+}
+
+TEST_F(ModelTest, AdvanceInterpolationOnRowsBetweenAndBeyond) {
+    SetPropellerPitch(1.0);
+    const PropellerCharacteristic& p = PropellerTable;
+    AdvanceValues atRow = InterpolateAdvance(1.0, p.curAdvance[4]);
+    EXPECT_NEAR(atRow.power, p.curPower[4], 1e-7);
+    EXPECT_NEAR(atRow.efficiency, p.curEfficiency[4], 1e-7);
+
+    double mid = (p.curAdvance[4] + p.curAdvance[5]) / 2;
+    AdvanceValues between = InterpolateAdvance(2.0, mid);
+    EXPECT_NEAR(between.power, (p.curPower[4] + p.curPower[5]), 1e-6);  // doubled by the overlap
+
+    // Beyond the last row both fall with the last two rows and stop at zero.
+    AdvanceValues beyond = InterpolateAdvance(1.0, 1.2);
+    EXPECT_NEAR(beyond.power, 0.015 + (0.015 - 0.023) * (1.2 - 1.16) / (1.16 - 1.12), 1e-6);
+    AdvanceValues far = InterpolateAdvance(1.0, 5.0);
+    EXPECT_EQ(far.power, 0.0);
+    EXPECT_EQ(far.efficiency, 0.0);
+}
+
+TEST_F(ModelTest, AdvanceRowSearchTakesTheLastMatchingIntervalOnUnorderedRows) {
+    PropellerCharacteristic& p = PropellerTable;
+    p.rowCount = 4;
+    const float advance[] = {0, 0.0f, 0.5f, 0.2f, 0.6f};
+    const float power[] = {0, 1.0f, 2.0f, 3.0f, 4.0f};
+    for (int j = 1; j <= 4; ++j) {
+        p.advanceGrid[j][3] = p.advanceGrid[j][4] = advance[j];
+        p.powerGrid[j][3] = p.powerGrid[j][4] = power[j];
+    }
+    SetPropellerPitch(1.0);
+    // 0.3 lies in rows 1-2, 2-3 and 3-4; the last interval (3-4) wins.
+    EXPECT_NEAR(InterpolateAdvance(1.0, 0.3).power, 3.0 + (0.3 - 0.2) / 0.4, 1e-6);
+}
+
+TEST_F(ModelTest, ReadingAPropellerFileReplacesTheTable) {
+    Aircraft.propPitch = 1.4f;
+    std::istringstream file(kSmallPropeller);
+    std::string error;
+    ASSERT_TRUE(ReadPropellerFile(file, error)) << error;
+    const PropellerCharacteristic& p = PropellerTable;
+    EXPECT_EQ(p.pitchCount, 2);
+    EXPECT_EQ(p.rowCount, 3);
+    EXPECT_FLOAT_EQ(p.pitches[2], 1.1f);
+    EXPECT_FLOAT_EQ(p.advanceGrid[3][2], 1.2f);
+    EXPECT_FLOAT_EQ(p.efficiencyGrid[2][1], 0.6f);
+    EXPECT_FLOAT_EQ(p.curPower[2], 0.07f);  // interpolated at the largest pitch
+    EXPECT_FLOAT_EQ(Aircraft.pitchMin, 0.5f);
+    EXPECT_FLOAT_EQ(Aircraft.pitchMax, 1.1f);
+    EXPECT_FLOAT_EQ(Aircraft.propPitch, 1.1f);  // clamped into the new range
+}
+
+TEST_F(ModelTest, ReadingAcceptsLineFeedsAndTabs) {
+    std::string text = kSmallPropeller;
+    std::string unix;
+    for (char c : text)
+        if (c != '\r') unix += c == ' ' ? '\t' : c;
+    std::istringstream file(unix);
+    std::string error;
+    EXPECT_TRUE(ReadPropellerFile(file, error)) << error;
+}
+
+TEST_F(ModelTest, ABadPropellerFileLeavesTheTableInForce) {
+    const std::string good = kSmallPropeller;
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* line;  // the line the message names
+    } cases[] = {
+        {"too many pitches", "t\n11 3\n", "строка 2"},
+        {"one pitch", "t\n1 3\n", "строка 2"},
+        {"too many rows", "t\n2 30\n", "строка 2"},
+        {"one row", "t\n2 1\n", "строка 2"},
+        {"empty", "", "строка 2"},
+        {"ends early", good.substr(0, good.find("0.8 0.01")), "строка 8"},
+        {"malformed number", "t\n2 3\np\n0.5\nh\n0 0,05 0\n", "строка 6"},
+        {"real count", "t\n2.0 3\n", "строка 2"},
+        {"descending pitches", "t\n2 2\np\n1.0\nh\n0 1 0\n1 1 1\np\n0.9\n", "строка 9"},
+    };
+    for (const Case& c : cases) {
+        StartModel();
+        PropellerCharacteristic before = PropellerTable;
+        AircraftParams aircraftBefore = Aircraft;
+        std::istringstream file(c.text);
+        std::string error;
+        EXPECT_FALSE(ReadPropellerFile(file, error)) << c.name;
+        EXPECT_TRUE(TablesEqual(PropellerTable, before)) << c.name;
+        EXPECT_EQ(std::memcmp(&Aircraft, &aircraftBefore, sizeof Aircraft), 0) << c.name;
+        EXPECT_NE(error.find(Utf8ToCp866(c.line)), std::string::npos) << c.name << ": " << Cp866ToUtf8(error);
+    }
+}

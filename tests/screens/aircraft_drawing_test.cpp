@@ -1,0 +1,165 @@
+// The three projections of the aircraft: the common scale, the placing of the views,
+// biplane and open cockpit, and geometry that cannot be drawn.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "model/aircraft_params.h"
+#include "screen_fixture.h"
+#include "screens/aircraft_drawing.h"
+
+namespace {
+
+using AircraftDrawingTest = ScreenTest;
+
+struct Views {
+    RecordedBatch side, plan, front;
+};
+
+Views DrawViews() {
+    Views v;
+    DrawSideView();
+    v.side = CurrentBatch();
+    DrawPlanView();
+    v.plan = CurrentBatch();
+    DrawFrontView();
+    v.front = CurrentBatch();
+    return v;
+}
+
+// The default aircraft before any calculation resizes its tails.
+void SetDrawingDefaults() { SetAircraftDefaults(); }
+
+float MinX(const std::vector<RecordedPoint>& line) {
+    return std::min_element(line.begin(), line.end(), [](auto& a, auto& b) { return a.x < b.x; })->x;
+}
+float MaxX(const std::vector<RecordedPoint>& line) {
+    return std::max_element(line.begin(), line.end(), [](auto& a, auto& b) { return a.x < b.x; })->x;
+}
+
+TEST(SideViewScaleTest, SmallerOfLengthAndHeightFits) {
+    EXPECT_DOUBLE_EQ(SideViewScale(5, 0.8, 1, 6.6), 45 / 8.4);   // the height limits
+    EXPECT_DOUBLE_EQ(SideViewScale(20, 0.8, 1, 6.6), 65 / 26.6); // the length limits
+    EXPECT_TRUE(std::isnan(SideViewScale(-6.6, 0.8, 1, 6.6)));   // L + b = 0
+    EXPECT_TRUE(std::isnan(SideViewScale(-10, 0.8, 1, 6.6)));    // negative
+    EXPECT_TRUE(std::isnan(SideViewScale(NAN, 0.8, 1, 6.6)));
+}
+
+TEST_F(AircraftDrawingTest, DefaultAircraftFillsTheBox) {
+    SetDrawingDefaults();
+    const Views v = DrawViews();
+    const double scale = 45 / 8.4;
+    EXPECT_NEAR(DrawingScale, scale, 1e-5);
+    // Side view: frame, then the fuselage from the nose at x = 35 to the tail.
+    ASSERT_GE(v.side.polylines.size(), 2u);
+    const auto& frame = v.side.polylines[0];
+    ASSERT_EQ(frame.size(), 5u);
+    EXPECT_EQ(frame[0].x, 30);
+    EXPECT_EQ(frame[0].y, -30);
+    EXPECT_EQ(frame[2].x, 110);
+    EXPECT_EQ(frame[2].y, -90);
+    const auto& fuselage = v.side.polylines[1];
+    EXPECT_NEAR(MinX(fuselage), 35, 1e-4);
+    EXPECT_NEAR(MaxX(fuselage), 35 + 5 * scale, 1e-4);
+    // The fin's top is 5 below the box's top edge.
+    float top = -1000;
+    for (const auto& line : v.side.polylines)
+        for (const RecordedPoint& p : line)
+            if (p.y < -30.5) top = std::max(top, p.y);
+    EXPECT_NEAR(top, -35, 1e-4);
+    // Front view: the centre line 5 + 3.3 × scale right of the side view's tail.
+    EXPECT_NEAR(DrawingOffsetX, 35 + 5 * scale + 5 + 3.3 * scale, 1e-4);
+    const auto& section = v.front.polylines[0];
+    EXPECT_NEAR((MinX(section) + MaxX(section)) / 2, DrawingOffsetX, 1e-4);
+    EXPECT_TRUE(AllPointsFlatAndFinite({v.side, v.plan, v.front}));
+}
+
+TEST_F(AircraftDrawingTest, PlanViewWingTipLiesBelowTheSideView) {
+    SetDrawingDefaults();
+    const Views v = DrawViews();
+    const double scale = 45 / 8.4;
+    const double sideBottom = -35 - 1.8 * scale;  // fuselage bottom line of the side view
+    float lowest = 0;
+    for (const auto& line : v.plan.polylines)
+        for (const RecordedPoint& p : line) lowest = std::min(lowest, p.y);
+    // The wing tips lie b/2 either side of the centre line, which is b/2 scaled + 5 down.
+    EXPECT_NEAR(lowest, sideBottom - 5 - 6.6 * scale, 1e-3);
+}
+
+TEST_F(AircraftDrawingTest, BiplaneAndOpenCockpit) {
+    struct Case {
+        int16_t layout, cockpit;
+        size_t sidePolylines, frontPolylines, fuselagePoints;
+    };
+    // Side: frame, fuselage, chord, 2 airfoil lines per wing, tail chord, 2 tail lines, fin.
+    // Front: section, canopy, 2 wing halves per wing, 2 tail halves, fin.
+    const Case cases[] = {{1, 0, 9, 7, 8}, {2, 0, 11, 9, 8}, {1, 1, 9, 7, 10}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "layout " << c.layout << " cockpit " << c.cockpit);
+        SetDrawingDefaults();
+        Aircraft.wingLayout = c.layout;
+        Aircraft.openCockpit = c.cockpit;
+        const Views v = DrawViews();
+        EXPECT_EQ(v.side.polylines.size(), c.sidePolylines);
+        EXPECT_EQ(v.front.polylines.size(), c.frontPolylines);
+        EXPECT_EQ(v.side.polylines[1].size(), c.fuselagePoints);
+    }
+}
+
+TEST_F(AircraftDrawingTest, BiplaneUpperWingStartsAtTheCentreLineAndPlanformIsRectangular) {
+    SetDrawingDefaults();
+    Aircraft.wingLayout = 2;
+    Aircraft.wingTaper = 2;  // not used by the biplane's planform
+    const Views v = DrawViews();
+    const auto& upperRight = v.front.polylines[4];
+    EXPECT_NEAR(upperRight[0].x, DrawingOffsetX, 1e-4);
+    const double scale = DrawingScale;
+    // Plan view, wing half: root chord at the fuselage side and the same chord at the tip.
+    const auto& wing = v.plan.polylines[2];
+    ASSERT_EQ(wing.size(), 4u);
+    EXPECT_NEAR(wing[2].x - wing[1].x, 1.0 * scale, 1e-4);
+    EXPECT_NEAR(wing[3].x - wing[0].x, 1.0 * scale, 1e-4);
+}
+
+TEST_F(AircraftDrawingTest, OpenCockpitHasAWindscreenAtAQuarterOfTheLength) {
+    SetDrawingDefaults();
+    Aircraft.openCockpit = 1;
+    const Views v = DrawViews();
+    const double scale = 45 / 8.4;
+    const auto& fuselage = v.side.polylines[1];
+    const RecordedPoint screenTop = fuselage[7];  // (L/4, H)
+    EXPECT_NEAR(screenTop.x, 35 + 1.25 * scale, 1e-4);
+    EXPECT_NEAR(screenTop.y, -35 - 1.8 * scale + 1.2 * scale, 1e-4);
+}
+
+TEST_F(AircraftDrawingTest, GeometryThatCannotBeDrawnLeavesGapsNotStrayLines) {
+    struct Case {
+        const char* what;
+        void (*spoil)();
+        bool aircraftDrawn;
+    };
+    const Case cases[] = {
+        {"zero wing taper", [] { Aircraft.wingTaper = 0; }, true},
+        {"zero fin taper", [] { Aircraft.vtTaper = 0; }, true},
+        {"L + b = 0", [] { Aircraft.fuselageLength = -Aircraft.wingSpan; }, false},
+        {"span not a number", [] { Aircraft.wingSpan = NAN; }, false},
+        {"huge fuselage", [] { Aircraft.fuselageLength = 3e38f; }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetDrawingDefaults();
+        c.spoil();
+        const Views v = DrawViews();
+        EXPECT_TRUE(AllPointsFlatAndFinite({v.side, v.plan, v.front}));
+        ASSERT_GE(v.side.polylines.size(), 1u);
+        EXPECT_EQ(v.side.polylines[0].size(), 5u);  // the box is always there
+        EXPECT_EQ(v.side.polylines.size() > 1, c.aircraftDrawn);
+        if (!c.aircraftDrawn) {
+            EXPECT_TRUE(v.plan.polylines.empty());
+            EXPECT_TRUE(v.front.polylines.empty());
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,112 @@
+// The aircraft screen's picture: order and colours of the batches, the result panels,
+// the extents measured for the fit command, and a model that cannot compute.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "base/cp866.h"
+#include "kernel/display_list.h"
+#include "model/aircraft_params.h"
+#include "model/airframe.h"
+#include "model/engine.h"
+#include "screen_fixture.h"
+#include "screens/aircraft_screen.h"
+#include "viewer/app_hooks.h"
+
+namespace {
+
+using AircraftScreenTest = ScreenTest;
+
+TEST_F(AircraftScreenTest, BatchesComeInOrderAndColour) {
+    RecordOutput(false);
+    DrawAircraftScreen();
+    const std::vector<int16_t> expected = {
+        15, 15, 15, 15,          // title, side, plan and front view
+        15, 10, 12, 10, 12, 10, 12,  // polar axes, lift and drag for three flap settings
+        15, 12, 10,              // power: axes, propeller, engine
+        15, 12, 10,              // thrust: axes, drag, thrust
+        15, 11,                  // climb
+        15, 11,                  // efficiency
+        15, 15, 15};             // three panels
+    std::vector<int16_t> colours;
+    for (const RecordedBatch& b : RecordedBatches) colours.push_back(b.colour);
+    EXPECT_EQ(colours, expected);
+    EXPECT_TRUE(AllPointsFlatAndFinite(RecordedBatches));
+    EXPECT_EQ(Aircraft.flapAngle, 0.0f);
+    EXPECT_EQ(List.polylineCount, 0);
+    EXPECT_EQ(List.textCount, 0);
+    // Every curve batch of the default aircraft draws something.
+    for (size_t b = 5; b < 21; ++b) EXPECT_FALSE(RecordedBatches[b].polylines.empty()) << b;
+}
+
+TEST_F(AircraftScreenTest, PanelLinesArePaddedLabelsAndEightCharacterNumbers) {
+    Aircraft.takeoffMass = 450.5f;
+    DrawResultPanel(GeometryPanel);
+    const RecordedBatch panel = CurrentBatch();
+    ASSERT_EQ(panel.texts.size(), 11u);
+    const std::string label = "Взлетная масса, кг"_cp;
+    ASSERT_EQ(label.size(), 18u);
+    EXPECT_EQ(panel.texts[0].text, label + std::string(14, ' ') + "  450.50");
+    // Baselines 5.25 apart from the panel's top, 40 characters over 84 units.
+    EXPECT_FLOAT_EQ(panel.texts[0].coords[1], -30 - 5.25f);
+    EXPECT_FLOAT_EQ(panel.texts[1].coords[1], -30 - 10.5f);
+    EXPECT_FLOAT_EQ(panel.texts[0].coords[0], 210);
+    EXPECT_FLOAT_EQ(panel.texts[0].coords[3], 294);
+    EXPECT_FLOAT_EQ(TextSize, 3.5f);
+}
+
+TEST_F(AircraftScreenTest, PanelValueThatCannotBeComputedShowsDashes) {
+    Aircraft.takeoffMass = NAN;
+    DrawResultPanel(GeometryPanel);
+    const RecordedBatch panel = CurrentBatch();
+    ASSERT_FALSE(panel.texts.empty());
+    EXPECT_EQ(panel.texts[0].text, "Взлетная масса, кг"_cp + std::string(14, ' ') + "   -----");
+}
+
+TEST_F(AircraftScreenTest, ExtentsSpanTitleGraphsAndPanels) {
+    float xmin = 0, ymin = 0, xmax = 0, ymax = 0;
+    ASSERT_EQ(Hooks.WID_GRAN(xmin, ymin, xmax, ymax), 0);
+    EXPECT_NEAR(xmin, 30, 1e-3);
+    EXPECT_NEAR(xmax, 294, 1e-3);
+    EXPECT_NEAR(ymin, -200, 1e-3);
+    EXPECT_NEAR(ymax, -10, 1e-3);
+}
+
+TEST_F(AircraftScreenTest, AircraftTheModelCannotComputeStillDraws) {
+    struct Case {
+        const char* what;
+        void (*spoil)();
+    };
+    const Case cases[] = {
+        {"zero span", [] { Aircraft.wingSpan = 0; }},
+        {"zero wing taper", [] { Aircraft.wingTaper = 0; }},
+        {"no engine power", [] { Aircraft.enginePower = 0; }},
+        {"no rotation speed", [] { Aircraft.nominalSpeed = 0; }},
+        {"extra mass 100 %", [] { Aircraft.extraMassPercent = 100; }},
+        {"constant thrust of 0", [] { Aircraft.engineKind = 1; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        InitEngineModel();
+        SetAircraftDefaults();
+        c.spoil();
+        CalculateAircraft();
+        RecordOutput(true);
+        DrawAircraftScreen();
+        EXPECT_EQ(RecordedBatches.size(), 24u);
+        EXPECT_TRUE(AllPointsFlatAndFinite(RecordedBatches));
+    }
+}
+
+}  // namespace
+TEST_F(AircraftScreenTest, DebugLowest) {
+    RecordOutput(false);
+    DrawAircraftScreen();
+    for (size_t b = 0; b < RecordedBatches.size(); ++b) {
+        float lo = 1e9, hi = -1e9, lx = 1e9, hx = -1e9;
+        for (auto& l : RecordedBatches[b].polylines) for (auto& p : l) { lo = std::min(lo, p.y); hi = std::max(hi, p.y); lx = std::min(lx, p.x); hx = std::max(hx, p.x);}
+        for (auto& t : RecordedBatches[b].texts) { lo = std::min(lo, t.coords[1]); hi = std::max(hi, t.coords[7]); }
+        printf("%zu: y %g..%g x %g..%g\n", b, lo, hi, lx, hx);
+    }
+    printf("minSpeed %g maxClimb %g sweepCount %d end %g\n", Aircraft.minSpeed, Aircraft.maxClimbRate, Aircraft.sweepCount, Aircraft.sweepEndSpeed);
+}

@@ -1,0 +1,203 @@
+// The parameter forms driven by key scripts: what each entry stores and the follow-ups
+// that keep the derived geometry consistent. When a script is used up every key read
+// gives Esc, which leaves the forms.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "base/cp866.h"
+#include "model/aircraft_params.h"
+#include "model/airframe.h"
+#include "model/engine.h"
+#include "screen_fixture.h"
+#include "platform/platform.h"
+#include "screens/forms.h"
+#include "viewer/menu.h"
+
+namespace {
+
+class FormsTest : public ScreenTest {
+protected:
+    Key Run(void (*form)(Key&), const std::string& keys) {
+        Keys(keys);
+        Key key = 0;
+        form(key);
+        return key;
+    }
+};
+
+struct FormCase {
+    const char* what;
+    void (*prepare)();
+    void (*form)(Key&);
+    const char* keys;
+    void (*check)();
+};
+
+void Nothing() {}
+
+const FormCase kFormCases[] = {
+    {"taper 1 to 2 keeps the chord sum", Nothing, WingForm, "3 2 Enter",
+     [] {
+         EXPECT_FLOAT_EQ(Aircraft.wingTaper, 2);
+         EXPECT_NEAR(Aircraft.wingRootChord, 1.333, 5e-4);
+         EXPECT_NEAR(Aircraft.wingRootChord / Aircraft.wingTaper, 0.667, 5e-4);
+     }},
+    {"a taper of 0 is refused", Nothing, WingForm, "3 0 Enter",
+     [] {
+         EXPECT_FLOAT_EQ(Aircraft.wingTaper, 1);
+         EXPECT_FLOAT_EQ(Aircraft.wingRootChord, 1);
+     }},
+    {"monoplane to biplane keeps the area", Nothing, WingForm, "5",
+     [] {
+         EXPECT_EQ(Aircraft.wingLayout, 2);
+         EXPECT_FLOAT_EQ(Aircraft.wingRootChord, 0.5f);
+         CalculateAircraft();
+         EXPECT_NEAR(Aircraft.wingArea, 6.6, 1e-5);
+     }},
+    {"biplane and back restores the chord", Nothing, WingForm, "5 5",
+     [] {
+         EXPECT_EQ(Aircraft.wingLayout, 1);
+         EXPECT_FLOAT_EQ(Aircraft.wingRootChord, 1);
+     }},
+    {"a biplane's item 3 is the cell height", [] { Aircraft.wingLayout = 2; }, WingForm,
+     "3 2 Enter",
+     [] {
+         EXPECT_FLOAT_EQ(Aircraft.biplaneGap, 2);
+         EXPECT_FLOAT_EQ(Aircraft.wingTaper, 1);
+         EXPECT_EQ(MenuItems[3].rfind("Высота бипл.коробки"_cp, 0), 0u);
+     }},
+    {"a static moment resizes the tail", Nothing, WingForm, "8 0.6 Enter",
+     [] {
+         EXPECT_FLOAT_EQ(Aircraft.htVolume, 0.6f);
+         EXPECT_NEAR(Aircraft.htRootChord, 0.6 * 6.6 * 1 / 3 / 2, 1e-4);
+         EXPECT_FLOAT_EQ(Aircraft.htSpan, 2);
+         EXPECT_FLOAT_EQ(Aircraft.htTaper, 1);
+     }},
+    {"a cancelled entry changes nothing", Nothing, WingForm, "1 7 Esc",
+     [] { EXPECT_FLOAT_EQ(Aircraft.wingSpan, 6.6f); }},
+    {"span", Nothing, WingForm, "1 8 Enter", [] { EXPECT_FLOAT_EQ(Aircraft.wingSpan, 8); }},
+    {"power is entered in hp and stored in W", Nothing, EngineForm, "1 25 Enter",
+     [] { EXPECT_FLOAT_EQ(Aircraft.enginePower, 25 * 736.0f); }},
+    {"speed is entered in rpm and stored in rev/s", Nothing, EngineForm, "2 1800 Enter",
+     [] { EXPECT_FLOAT_EQ(Aircraft.nominalSpeed, 30); }},
+    {"a pitch above the table is set to its largest", Nothing, EngineForm, "5 3 Enter",
+     [] { EXPECT_FLOAT_EQ(Aircraft.propPitch, 1.5f); }},
+    {"a pitch below the table is set to its smallest", Nothing, EngineForm, "5 0.1 Enter",
+     [] { EXPECT_FLOAT_EQ(Aircraft.propPitch, 0.6f); }},
+    {"number of propellers", Nothing, EngineForm, "7 2 Enter",
+     [] { EXPECT_EQ(Aircraft.engineCount, 2); }},
+    {"constant thrust shows a new engine count at once", Nothing, EngineForm, "8 2 3 Enter",
+     [] {
+         EXPECT_EQ(Aircraft.engineKind, 1);
+         EXPECT_EQ(Aircraft.engineCount, 3);
+         EXPECT_EQ(MenuItems[2], "Число двигателей     3"_cp);
+     }},
+    {"constant thrust and back keeps the propeller engine", Nothing, EngineForm,
+     "1 30 Enter 8 1 500 Enter 3",
+     [] {
+         EXPECT_EQ(Aircraft.engineKind, 0);
+         EXPECT_FLOAT_EQ(Aircraft.enginePower, 30 * 736.0f);
+         EXPECT_FLOAT_EQ(Aircraft.thrustPerEngine, 500);
+         EXPECT_FLOAT_EQ(Aircraft.throttle, 0.75f);
+     }},
+    {"fuel consumption per hp·h is stored per W·h", Nothing, MassForm, "6 0.4 Enter",
+     [] {
+         EXPECT_NEAR(Aircraft.fuelPerPowerHour, 0.4 / 736, 1e-9);
+         EXPECT_EQ(MenuItems[6].rfind("Масса топлива "_cp, 0), 0u);
+     }},
+    {"fuel consumption per kgf·h is stored per N·h", [] { Aircraft.engineKind = 1; }, MassForm,
+     "6 0.5 Enter", [] { EXPECT_NEAR(Aircraft.fuelPerThrustHour, 0.5 / 9.81, 1e-7); }},
+    {"item 2 edits the mass per square metre", Nothing, MassForm, "2 5 Enter",
+     [] { EXPECT_FLOAT_EQ(Aircraft.surfaceMassPerArea, 5); }},
+    {"without a budget only the take-off mass is asked", [] { Aircraft.massFromBudget = 0; },
+     MassForm, "300 Enter", [] { EXPECT_FLOAT_EQ(Aircraft.takeoffMass, 300); }},
+    {"flap kind twice comes back", Nothing, FlapsForm, "9 9",
+     [] { EXPECT_EQ(Aircraft.flapKind, 1); }},
+    {"flap kind once is the split flap", Nothing, FlapsForm, "9",
+     [] {
+         EXPECT_EQ(Aircraft.flapKind, 0);
+         EXPECT_EQ(MenuItems[9], "Щиток"_cp);
+     }},
+    {"results of the flaps form cannot be entered", Nothing, FlapsForm, "5 6",
+     [] { EXPECT_FLOAT_EQ(Aircraft.profileCyMax, 1.5f); }},
+    {"take-off screen height", Nothing, FlapsForm, "8 20 Enter",
+     [] { EXPECT_FLOAT_EQ(Aircraft.takeoffScreenHeight, 20); }},
+    {"canopy height sets the canopy area, width does not", Nothing, FuselageForm,
+     "4 0.5 Enter 2 1 Enter",
+     [] {
+         EXPECT_FLOAT_EQ(Aircraft.fuselageWidth, 1);
+         EXPECT_NEAR(Aircraft.canopyArea, 0.8 * 0.5 * 0.6, 1e-6);
+     }},
+    {"open cockpit", Nothing, FuselageForm, "6",
+     [] {
+         EXPECT_EQ(Aircraft.openCockpit, 1);
+         EXPECT_EQ(MenuItems[6], "Открытая кабина"_cp);
+     }},
+    {"tail form: geometry sets the static moment", Nothing, HorizontalTailForm, "1 3 Enter",
+     [] {
+         // area = 3 × 0.55, arm 3 m, wing area 6.6, mean chord 1
+         EXPECT_NEAR(Aircraft.htVolume, 3 * 0.55 * 3 / 6.6, 1e-4);
+         EXPECT_FLOAT_EQ(Aircraft.htSpan, 3);
+     }},
+    {"fin taper keeps its chord sum", Nothing, VerticalTailForm, "3 1 Enter",
+     [] {
+         EXPECT_FLOAT_EQ(Aircraft.vtTaper, 1);
+         EXPECT_NEAR(Aircraft.vtRootChord, 0.968 * 1.5 / 2, 1e-3);
+     }},
+    {"airframe menu reaches the fuselage", Nothing, AirframeMenu, "4 1 6 Enter",
+     [] { EXPECT_FLOAT_EQ(Aircraft.fuselageLength, 6); }},
+};
+
+TEST_F(FormsTest, EntriesAndFollowUps) {
+    for (const FormCase& c : kFormCases) {
+        SCOPED_TRACE(c.what);
+        InitEngineModel();
+        SetAircraftDefaults();
+        CalculateAircraft();
+        c.prepare();
+        Run(c.form, c.keys);
+        EXPECT_FALSE(platform::ScriptPending());
+        c.check();
+        platform::ClearKeyScript();
+    }
+}
+
+TEST_F(FormsTest, DefaultEngineValueTexts) {
+    Run(EngineForm, "");
+    EXPECT_EQ(MenuItems[0], "Двигатель и винт"_cp);
+    EXPECT_EQ(MenuItems[1], "Мощн. 1 дв., л.с. 20.38"_cp);
+    EXPECT_EQ(MenuItems[2], "Част.вращ.,об/мин. 1200"_cp);
+    EXPECT_EQ(MenuItems[3], "Коэф. дросселир.  0.750"_cp);
+    EXPECT_EQ(MenuItems[7], "Число винтов       1"_cp);
+    EXPECT_EQ(PropellerPitchPrompt(), " Шаг винта (угол лопасти) ( 0.600 ... 1.500) "_cp);
+}
+
+TEST_F(FormsTest, TailFormLeftAtOnceMatchesTheStaticMomentToTheArea) {
+    Aircraft.htVolume = 0.9f;  // not yet applied to the geometry
+    Run(HorizontalTailForm, "");
+    const double meanChord = 1.0;
+    EXPECT_NEAR(Aircraft.htVolume,
+                Aircraft.htArea * Aircraft.tailArmFraction * Aircraft.fuselageLength /
+                    Aircraft.wingArea / meanChord,
+                1e-5);
+}
+
+TEST_F(FormsTest, LeavingKeysComeBack) {
+    for (const char* keys : {"Enter", "[", "]", "Esc", "q"}) {
+        SCOPED_TRACE(keys);
+        const Key key = Run(FuselageForm, keys);
+        EXPECT_NE(key, '1');
+        EXPECT_FALSE(key >= '1' && key <= '6');
+        platform::ClearKeyScript();
+    }
+    EXPECT_EQ(Run(FuselageForm, "Enter"), 13);
+}
+
+TEST_F(FormsTest, CtrlZLeavesNestedFormsUpToTheCaller) {
+    EXPECT_EQ(Run(AirframeMenu, "1 6 Ctrl-Z"), 26);
+    platform::ClearKeyScript();
+    EXPECT_EQ(Run(EngineForm, "Ctrl-Z"), 26);
+}
+
+}  // namespace

@@ -1,0 +1,158 @@
+// The menu panel: item texts with values, the keys the choice loop returns, clicks on
+// the panel's buttons, and the panel's drawing.
+#include <cmath>
+#include <string>
+
+#include "base/cp866.h"
+#include "headless_viewer.h"
+#include "platform/platform.h"
+#include "ui/text.h"
+#include "viewer/menu.h"
+#include "viewer/view_state.h"
+
+namespace {
+
+class Menu : public HeadlessViewer {
+protected:
+    void SetUp() override {
+        HeadlessViewer::SetUp();
+        LikeTheShell();
+        SetMenuItem(0, "Расчет самолета"_cp);
+        SetMenuItem(1, "Планер"_cp);
+        SetMenuItem(2, "Двигатель"_cp);
+        SetMenuItemValue(3, "Взлетная масса,кг"_cp, 350.46f, 6, 2);
+        SetMenuItem(4, "Файл"_cp);
+        BuildMenuButtons();
+    }
+    // A left click in the middle of button `entry`.
+    static std::string ClickOn(int entry, const char* kind = "click") {
+        const MenuButton& b = MenuButtons.entries[entry];
+        return std::string(kind) + " " + std::to_string((b.x1 + b.x2) / 2) + " " +
+               std::to_string((b.y1 + b.y2) / 2) + " ";
+    }
+};
+
+enum Button { Title = 0, Item2 = 2, Item6 = 6, LetterF = 10, LetterSemicolon = 21,
+              PadB = 22, PadUp = 23, PadPgUp = 24, PadLeft = 25, PadR = 26, PadRight = 27,
+              PadZ = 28, PadDown = 29, PadPgDn = 30 };
+
+TEST_F(Menu, ItemValuesEndAtTheColumnEdge) {
+    struct Case { float value; int16_t width, decimals; const char* valueText; };
+    const Case cases[] = {{350.46f, 6, 2, "350.46"}, {350.46f, 6, 0, "   350"},
+                          {NAN, 6, 2, " -----"}, {2.5f, 3, 0, "  2"}};
+    const std::string label = "Взлетная масса,кг"_cp;
+    const int blanks = TextMetrics.columnWidth / TextMetrics.charWidth - 17 - 6 - 3;
+    for (const Case& c : cases) {
+        SetMenuItemValue(3, label, c.value, c.width, c.decimals);
+        const int pad = c.width == 6 ? blanks : blanks + 3;
+        EXPECT_EQ(MenuItems[3], label + std::string(pad, ' ') + c.valueText) << c.valueText;
+    }
+    SetMenuItemValue(3, label, 350.46f, 0, 2);
+    EXPECT_EQ(MenuItems[3], label);
+}
+
+TEST_F(Menu, TextsAreCutAtFiftyAndBadIndexesIgnored) {
+    SetMenuItem(5, std::string(70, 'a'));
+    EXPECT_EQ(MenuItems[5], std::string(50, 'a'));
+    SetMenuItemValue(6, std::string(48, 'b'), 12.5f, 8, 2);
+    EXPECT_EQ(MenuItems[6].size(), 50u);
+    EXPECT_EQ(MenuItems[6].substr(48), "  ");
+    SetMenuItem(10, "x");
+    SetMenuItem(-1, "x");
+    SetMenuItemValue(12, "x", 1, 3, 0);
+    SUCCEED();
+}
+
+TEST_F(Menu, ButtonTableLayout) {
+    EXPECT_EQ(MenuButtons.last, 30);
+    const int C = TextMetrics.columnWidth, L = TextMetrics.lineHeight, top = View.drawingHeight;
+    const MenuButton& item5 = MenuButtons.entries[5];
+    EXPECT_EQ(item5.x1, C);
+    EXPECT_EQ(item5.x2, 2 * C);
+    EXPECT_EQ(item5.y1, top + 2 * (L + 1) - 1);
+    EXPECT_EQ(item5.key, '5');
+    EXPECT_EQ(MenuButtons.entries[LetterF].x1, 2 * C);
+    EXPECT_EQ(MenuButtons.entries[LetterSemicolon].key, ';');
+    EXPECT_EQ(MenuButtons.entries[PadPgDn].ext, 81);
+    EXPECT_EQ(MenuButtons.entries[PadPgDn].label, "Dn");
+    EXPECT_EQ(MenuButtons.entries[PadB].x1, 3 * C);
+}
+
+struct ReturnCase {
+    std::string keys;
+    Key expected;
+};
+
+TEST_F(Menu, ChoiceLoopReturnsDigitsAndLeaveKeys) {
+    const ReturnCase cases[] = {
+        {"1", '1'}, {"4", '4'}, {"0 2", '2'}, {"7 9 3", '3'}, {"Enter", 13}, {"Esc", 27},
+        {"[", '['}, {"]", ']'}, {"Ctrl-Z", 26}, {"P", 'P'}, {"k", 'k'}, {"+", '+'},
+        {"click 300 100", ' '}, {"click-right 300 100", 13}, {"click-right 5 470", 13},
+        {ClickOn(Item2), '2'}, {ClickOn(Item6) + "Esc", 27}, {ClickOn(Title), 13},
+        {ClickOn(LetterF), 'F'}, {ClickOn(LetterSemicolon) + ClickOn(LetterSemicolon) + "1", '1'},
+    };
+    for (const ReturnCase& c : cases) {
+        Keys(c.keys);
+        EXPECT_EQ(Choose(4), c.expected) << c.keys;
+        EXPECT_EQ(MenuItemCount, 4);
+    }
+}
+
+TEST_F(Menu, AViewerKeyRedrawsAndTheMenuKeepsWaiting) {
+    const int draws = TestPictureDraws;
+    Keys("R r Esc");
+    EXPECT_EQ(Choose(), 27);
+    EXPECT_EQ(TestPictureDraws, draws + 2);
+}
+
+struct PadCase {
+    int entry;
+    const char* keys;  // the same command from the keyboard
+    const char* after = "";  // keys the command itself reads
+};
+
+struct ViewAfter {
+    float u, v, scale;
+    int redraws;
+};
+
+TEST_F(Menu, KeypadClicksActLikeTheirKeys) {
+    const PadCase cases[] = {{PadUp, "Up"}, {PadDown, "Down"}, {PadLeft, "Left"},
+                             {PadRight, "Right"}, {PadPgUp, "PgUp"}, {PadPgDn, "PgDn"},
+                             {PadB, "B"}, {PadR, "R"}, {PadZ, "Z", "Esc "}};
+    auto run = [this](const std::string& keys) {
+        LikeTheShell();
+        View.scaleX *= 2, View.scaleY *= 2;  // so that a fit changes something
+        const int draws = TestPictureDraws;
+        Keys(keys + "Esc");
+        Choose();
+        return ViewAfter{View.viewCentre[0], View.viewCentre[1], View.scaleX, TestPictureDraws - draws};
+    };
+    for (const PadCase& c : cases) {
+        const ViewAfter typed = run(std::string(c.keys) + " " + c.after);
+        const ViewAfter clicked = run(ClickOn(c.entry) + c.after);
+        EXPECT_EQ(typed.u, clicked.u) << c.keys;
+        EXPECT_EQ(typed.v, clicked.v) << c.keys;
+        EXPECT_EQ(typed.scale, clicked.scale) << c.keys;
+        EXPECT_EQ(typed.redraws, clicked.redraws) << c.keys;
+        if (c.entry != PadZ) EXPECT_GT(clicked.redraws, 0) << c.keys;
+    }
+}
+
+TEST_F(Menu, PanelShowsTitleItemsAndButtons) {
+    Keys("Esc");
+    Choose();
+    const int top = View.drawingHeight, C = TextMetrics.columnWidth;
+    // Title text from x = 70 on the first row; item texts in their buttons.
+    EXPECT_GT(CountPixels(70, top, 2 * C - 1, top + TextMetrics.lineHeight, TextColor), 30);
+    const MenuButton& item2 = MenuButtons.entries[2];
+    EXPECT_GT(CountPixels(item2.x1 + 1, item2.y1 + 1, item2.x2 - 2, item2.y2 - 2, TextColor), 20);
+    // Button edges in ButtonLightColor, the items beyond the count left empty.
+    EXPECT_EQ(platform::PixelAt(item2.x1, item2.y1 + 3), ButtonLightColor);
+    const MenuButton& item8 = MenuButtons.entries[8];
+    EXPECT_EQ(CountPixels(item8.x1 + 2, item8.y1 + 2, item8.x2 - 2, item8.y2 - 2, TextColor), 0);
+    std::string error;
+    EXPECT_TRUE(platform::WriteScreenshot(::testing::TempDir() + "menu_panel.png", error)) << error;
+}
+
+}  // namespace

@@ -1,0 +1,144 @@
+// Command-line parsing of the batch tool.
+#include "calc_options.h"
+
+#include <cerrno>
+#include <cstdlib>
+
+#include "base/numbers.h"
+#include "model/aircraft_fields.h"
+
+const char* const kCalcUsage =
+    "Usage: ladomira-calc [FILE.AER] [--wnh FILE.WNH] [--set FIELD=VALUE]... [--passes N]\n"
+    "                     [--json] [--table OUT.TXT] [--save OUT.AER] [--help]\n"
+    "\n"
+    "Calculates an aircraft (the built-in default one without FILE.AER) and prints its\n"
+    "result panels, or every field of the aircraft as JSON.\n"
+    "\n"
+    "  --wnh FILE.WNH     read a propeller characteristic after the aircraft file\n"
+    "  --set FIELD=VALUE  set an input field, in storage units (W, rev/s, m, kg, ...);\n"
+    "                     repeatable, applied after the files and before the passes\n"
+    "  --passes N         run N calculation passes (default: until the take-off mass\n"
+    "                     changes by less than 1e-6 relative, at most 100)\n"
+    "  --json             print every field as one JSON object\n"
+    "  --table OUT.TXT    write the speed table\n"
+    "  --save OUT.AER     write the aircraft file after the calculation\n"
+    "  --help             show this text\n"
+    "\n"
+    "Exit status: 0 on success, 1 on a file error, 2 on a usage error.\n";
+
+namespace {
+
+constexpr long kMaxPasses = 100000;
+
+bool ParseSetting(const std::string& text, FieldSetting& setting, std::string& error) {
+    std::size_t equals = text.find('=');
+    if (equals == std::string::npos) {
+        error = "--set needs FIELD=VALUE, got '" + text + "'";
+        return false;
+    }
+    setting.field = text.substr(0, equals);
+    const AircraftField* field = FindAircraftField(setting.field);
+    if (field == nullptr) {
+        error = "unknown field '" + setting.field + "'";
+        return false;
+    }
+    if (!field->input) {
+        error = "'" + setting.field + "' is a result, not an input field";
+        return false;
+    }
+    if (!ParseReal(text.substr(equals + 1), setting.value)) {
+        error = "'" + text.substr(equals + 1) + "' is not a number (field " + setting.field + ")";
+        return false;
+    }
+    if (!InputValueValid(*field, setting.value)) {
+        error = "'" + text.substr(equals + 1) + "' is not a valid value of " + setting.field;
+        return false;
+    }
+    return true;
+}
+
+bool ParsePasses(const std::string& text, int& passes, std::string& error) {
+    char* end = nullptr;
+    errno = 0;
+    long value = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0' || errno == ERANGE || value < 1 || value > kMaxPasses) {
+        error = "--passes needs a whole number from 1 to " + std::to_string(kMaxPasses) +
+                ", got '" + text + "'";
+        return false;
+    }
+    passes = static_cast<int>(value);
+    return true;
+}
+
+// The option's value: after '=' in the same argument or the next argument.
+bool TakeValue(const std::vector<std::string>& args, std::size_t& i, const std::string& name,
+               const std::string& inlineValue, bool hasInline, std::string& value,
+               std::string& error) {
+    if (hasInline) {
+        value = inlineValue;
+    } else if (i + 1 < args.size()) {
+        value = args[++i];
+    } else {
+        error = name + " needs a value";
+        return false;
+    }
+    if (value.empty()) {
+        error = name + " needs a value";
+        return false;
+    }
+    return true;
+}
+
+bool ParseOption(const std::vector<std::string>& args, std::size_t& i, CalcOptions& options,
+                 std::string& error) {
+    std::string arg = args[i];
+    std::size_t equals = arg.find('=');
+    bool hasInline = equals != std::string::npos;
+    std::string name = hasInline ? arg.substr(0, equals) : arg;
+    std::string inlineValue = hasInline ? arg.substr(equals + 1) : "";
+    if (name == "--help" || name == "--json") {
+        if (hasInline) {
+            error = name + " takes no value";
+            return false;
+        }
+        (name == "--help" ? options.help : options.json) = true;
+        return true;
+    }
+    std::string value;
+    if (name == "--wnh" || name == "--table" || name == "--save" || name == "--set" ||
+        name == "--passes") {
+        if (!TakeValue(args, i, name, inlineValue, hasInline, value, error)) return false;
+    } else {
+        error = "unknown option '" + arg + "'";
+        return false;
+    }
+    if (name == "--wnh") options.propellerFile = value;
+    if (name == "--table") options.tableFile = value;
+    if (name == "--save") options.saveFile = value;
+    if (name == "--passes") return ParsePasses(value, options.passes, error);
+    if (name == "--set") {
+        FieldSetting setting;
+        if (!ParseSetting(value, setting, error)) return false;
+        options.settings.push_back(setting);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool ParseCalcOptions(const std::vector<std::string>& args, CalcOptions& options,
+                      std::string& error) {
+    options = CalcOptions{};
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg.size() > 1 && arg[0] == '-') {
+            if (!ParseOption(args, i, options, error)) return false;
+        } else if (options.aircraftFile.empty()) {
+            options.aircraftFile = arg;
+        } else {
+            error = "more than one aircraft file ('" + options.aircraftFile + "', '" + arg + "')";
+            return false;
+        }
+    }
+    return true;
+}

@@ -1,0 +1,30 @@
+// Command line of the batch tool: what to read, what to change, how many passes to
+// run and what to write.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct FieldSetting {
+    std::string field;
+    double value;
+};
+
+struct CalcOptions {
+    std::string aircraftFile;           // empty: the built-in default aircraft
+    std::string propellerFile;          // --wnh
+    std::vector<FieldSetting> settings; // --set, in command-line order
+    int passes = 0;                     // --passes; 0: until the take-off mass settles
+    bool json = false;
+    std::string tableFile;              // --table
+    std::string saveFile;               // --save
+    bool help = false;
+};
+
+// Parses the arguments after the program name. False with a one-line message on a
+// usage error (unknown option, missing or bad value, unknown or result field).
+bool ParseCalcOptions(const std::vector<std::string>& args, CalcOptions& options,
+                      std::string& error);
+
+// The --help text.
+extern const char* const kCalcUsage;

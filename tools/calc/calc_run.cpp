@@ -1,0 +1,147 @@
+// The batch tool: model start-up, input files, settings, passes and outputs.
+#include "calc_run.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "base/cp866.h"
+#include "base/numbers.h"
+#include "device/device_table.h"
+#include "files/aer_file.h"
+#include "files/aircraft_json.h"
+#include "model/aircraft_fields.h"
+#include "model/aircraft_params.h"
+#include "model/airframe.h"
+#include "model/engine.h"
+#include "model/performance.h"
+#include "model/propeller.h"
+#include "model/result_panels.h"
+#include "replace_file.h"
+
+namespace {
+
+constexpr int kMaxSettlingPasses = 100;
+constexpr double kSettledChange = 1e-6;
+constexpr std::size_t kLabelWidth = 32;
+constexpr int kValueWidth = 8;
+
+bool Fail(std::ostream& err, const std::string& file, const std::string& problem) {
+    err << "ladomira-calc: " << file << ": " << problem << "\n";
+    return false;
+}
+
+using Reader = bool (*)(std::istream&, std::string&);
+
+// Reads a file with one of the model's readers; the reader's message is CP866.
+bool ReadInput(const std::string& path, Reader reader, std::ostream& err) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return Fail(err, path, std::strerror(errno));
+    std::string problem;
+    if (!reader(file, problem)) return Fail(err, path, Cp866ToUtf8(problem));
+    return true;
+}
+
+// A pitch entered or read is kept within the propeller's range and interpolated.
+void ApplyPitch() {
+    AircraftParams& a = Aircraft;
+    if (a.propPitch < a.pitchMin) a.propPitch = a.pitchMin;
+    if (a.propPitch > a.pitchMax) a.propPitch = a.pitchMax;
+    SetPropellerPitch(a.propPitch);
+}
+
+void ApplySettings(const CalcOptions& options) {
+    for (const FieldSetting& setting : options.settings) {
+        const AircraftField* field = FindAircraftField(setting.field);
+        if (field == nullptr || !SetAircraftInput(*field, setting.value)) continue;
+        if (setting.field == "propPitch") ApplyPitch();
+    }
+}
+
+bool MassSettled(double before, double after) {
+    if (std::isnan(before) && std::isnan(after)) return true;
+    return std::fabs(after - before) < kSettledChange * std::fabs(before);
+}
+
+int RunPasses(int requested) {
+    if (requested > 0) {
+        for (int pass = 0; pass < requested; ++pass) CalculateAircraft();
+        return requested;
+    }
+    for (int pass = 1;; ++pass) {
+        double before = Aircraft.takeoffMass;
+        CalculateAircraft();
+        if (MassSettled(before, Aircraft.takeoffMass) || pass >= kMaxSettlingPasses) return pass;
+    }
+}
+
+bool WriteOutput(const std::string& path, const std::string& contents, std::ostream& err) {
+    std::string problem;
+    if (!ReplaceFile(path, contents, problem)) return Fail(err, path, problem);
+    return true;
+}
+
+std::string AircraftFileText() {
+    std::ostringstream text;
+    WriteAircraftFile(text);
+    return text.str();
+}
+
+std::string TableText() {
+    std::ostringstream text;
+    WritePerformanceTable(FileTitle, text);
+    return text.str();
+}
+
+std::string PanelValue(double value) {
+    if (!std::isfinite(value)) return std::string(kValueWidth - 1, ' ') + "—";
+    return FormatFixed(value, kValueWidth, 2);
+}
+
+bool LoadInputs(const CalcOptions& options, std::ostream& err) {
+    if (!options.aircraftFile.empty()) {
+        if (!ReadInput(options.aircraftFile, ReadAircraftFile, err)) return false;
+        SetPropellerPitch(Aircraft.propPitch);
+    }
+    if (!options.propellerFile.empty()) {
+        if (!ReadInput(options.propellerFile, ReadPropellerFile, err)) return false;
+        SetPropellerPitch(Aircraft.propPitch);
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string PanelsText() {
+    std::string text;
+    for (int kind = 0; kind < kResultPanelCount; ++kind) {
+        ResultPanel panel = GetResultPanel(static_cast<ResultPanelKind>(kind));
+        if (kind > 0) text += "\n";
+        for (int i = 0; i < panel.lineCount; ++i) {
+            std::string label = panel.lines[i].label;
+            if (label.size() < kLabelWidth) label.resize(kLabelWidth, ' ');
+            text += Cp866ToUtf8(label) + PanelValue(panel.lines[i].value) + "\n";
+        }
+    }
+    return text;
+}
+
+int RunCalc(const CalcOptions& options, std::ostream& out, std::ostream& err) {
+    BindNullDevice();
+    InitEngineModel();
+    SetAircraftDefaults();
+    if (!LoadInputs(options, err)) return 1;
+    ApplySettings(options);
+    int passes = RunPasses(options.passes);
+
+    std::string report = options.json ? AircraftJson(passes)
+                                      : Cp866ToUtf8(FileTitle) + "\n\n" + PanelsText() +
+                                            "\nПроходов расчета: " + std::to_string(passes) + "\n";
+    if (!options.saveFile.empty() && !WriteOutput(options.saveFile, AircraftFileText(), err))
+        return 1;
+    if (!options.tableFile.empty() && !WriteOutput(options.tableFile, TableText(), err)) return 1;
+    out << report;
+    return 0;
+}

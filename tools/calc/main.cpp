@@ -1,0 +1,22 @@
+// ladomira-calc: the aircraft model in batch.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "calc_options.h"
+#include "calc_run.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    CalcOptions options;
+    std::string error;
+    if (!ParseCalcOptions(args, options, error)) {
+        std::cerr << "ladomira-calc: " << error << "\nTry 'ladomira-calc --help'.\n";
+        return 2;
+    }
+    if (options.help) {
+        std::cout << kCalcUsage;
+        return 0;
+    }
+    return RunCalc(options, std::cout, std::cerr);
+}
