@@ -92,8 +92,26 @@ static void SetResultDefaults(AircraftParams& a) {
     a.minDrag = 0.0f;
 }
 
+// Computed fields start at 0; the power plant keeps what the engine model set.
+static void ClearKeepingPowerPlant(AircraftParams& a) {
+    AircraftParams kept = a;
+    a = AircraftParams{};
+    a.engineKind = kept.engineKind;
+    a.engineCount = kept.engineCount;
+    a.enginePower = kept.enginePower;
+    a.nominalSpeed = kept.nominalSpeed;
+    a.throttleSetting = kept.throttleSetting;
+    a.propDiameter = kept.propDiameter;
+    a.propPitch = kept.propPitch;
+    a.propOverlap = kept.propOverlap;
+    a.propSpeed = kept.propSpeed;
+    a.pitchMin = kept.pitchMin;
+    a.pitchMax = kept.pitchMax;
+}
+
 void SetAircraftDefaults() {
     AircraftParams& a = Aircraft;
+    ClearKeepingPowerPlant(a);
     SetMassDefaults(a);
     SetEnvironmentDefaults(a);
     SetWingDefaults(a);

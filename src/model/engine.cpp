@@ -46,38 +46,87 @@ inline double EnginePowerAt(const PowerPlant& p, double revs) {
     return HeldAsSingle(0.5 * p.enginePower * x * (3.0 * p.throttle - x * x));
 }
 
-inline PropellerLoad PropellerPowerAt(const PowerPlant& p, double speed, double revs) {
+// The propeller at one rotation speed: absorbed power and, for the thrust, its
+// efficiency and the flight speed used.
+struct PropellerSample {
+    double power, efficiency, speed;
+};
+
+// The flight speed as the propeller sees it: a single, at least 1 m/s.
+inline double PropellerFlightSpeed(double speed) {
     double v = HeldAsSingle(speed);
+    return v < 1 ? 1.0 : v;
+}
+
+// `v` is a PropellerFlightSpeed.
+inline PropellerSample SamplePropeller(const PowerPlant& p, double v, double revs) {
     double n = HeldAsSingle(revs);
-    if (v < 1) v = 1;
     if (n < 1) n = 1;
     AdvanceValues coefficients = InterpolateCurrentAdvance(p.overlap, v / (n * p.diameter));
     double power = HeldAsSingle(coefficients.power * p.airDensity * n * n * n * p.diameter5);
-    double thrust = HeldAsSingle(coefficients.efficiency * power / v);
-    if (power < 0) return {0.0, 0.0};
-    return {power, thrust};
+    return {power, coefficients.efficiency, v};
+}
+
+inline PropellerLoad LoadOf(const PropellerSample& s) {
+    if (s.power < 0) return {0.0, 0.0};
+    return {s.power, HeldAsSingle(s.efficiency * s.power / s.speed)};
+}
+
+inline PropellerLoad PropellerPowerAt(const PowerPlant& p, double speed, double revs) {
+    return LoadOf(SamplePropeller(p, PropellerFlightSpeed(speed), revs));
+}
+
+// One pass of the bisection: engine and propeller at rotation speed n.
+struct BalanceSample {
+    float revs;
+    double enginePower;
+    PropellerSample propeller;
+};
+
+inline BalanceSample SampleBalance(const PowerPlant& p, double v, float revs) {
+    return {revs, EnginePowerAt(p, revs), SamplePropeller(p, v, revs)};
+}
+
+inline float Midpoint(float lo, float hi) { return static_cast<float>((double(lo) + hi) / 2.0); }
+
+inline bool EngineAhead(const BalanceSample& s) { return s.enginePower - s.propeller.power > 0; }
+
+// Narrows the interval after the pass at `s`; true when the bisection ends there.
+inline bool BisectionEnds(const BalanceSample& s, float& lo, float& hi, int pass) {
+    constexpr int kMaxPasses = 501;
+    bool engineAhead = EngineAhead(s);
+    lo = engineAhead ? s.revs : lo;
+    hi = engineAhead ? hi : s.revs;
+    return double(hi) - lo < 0.0001 * s.revs || pass >= kMaxPasses;
 }
 
 // Rotation speed where the engine's power equals the power the propeller absorbs, by
 // bisection between a tenth and three times the nominal speed. The result is the
 // state of the last pass, not of the final interval's midpoint.
+//
+// Each round evaluates the midpoint and both midpoints that can follow it at once
+// (they depend only on the interval), so the processor overlaps them: two passes for
+// the latency of one, with exactly the passes of the plain bisection.
 EngineState BalancePropeller(double speed) {
-    constexpr int kMaxPasses = 501;
     const PowerPlant p = CurrentPowerPlant();
+    const double v = PropellerFlightSpeed(speed);
     float lo = Single(0.1 * p.nominalSpeed);
     float hi = Single(3.0 * p.nominalSpeed);
-    EngineState state{};
-    for (int pass = 1;; ++pass) {
-        float n = static_cast<float>((double(lo) + hi) / 2.0);
-        double enginePower = EnginePowerAt(p, n);
-        PropellerLoad load = PropellerPowerAt(p, speed, n);
-        state = {n, enginePower, load.power, load.thrust};
-        bool engineAhead = enginePower - load.power > 0;
-        lo = engineAhead ? n : lo;
-        hi = engineAhead ? hi : n;
-        if (double(hi) - lo < 0.0001 * n || pass >= kMaxPasses) break;
+    BalanceSample last{};
+    for (int pass = 1;; pass += 2) {
+        float n = Midpoint(lo, hi);
+        BalanceSample middle = SampleBalance(p, v, n);
+        BalanceSample lower = SampleBalance(p, v, Midpoint(lo, n));
+        BalanceSample upper = SampleBalance(p, v, Midpoint(n, hi));
+        last = middle;
+        bool engineAhead = EngineAhead(middle);
+        if (BisectionEnds(middle, lo, hi, pass)) break;
+        last = engineAhead ? upper : lower;
+        if (BisectionEnds(last, lo, hi, pass + 1)) break;
     }
-    Aircraft.propSpeed = Single(state.revs);
+    Aircraft.propSpeed = Single(last.revs);
+    PropellerLoad load = LoadOf(last.propeller);
+    EngineState state{last.revs, last.enginePower, load.power, load.thrust};
     // An engine whose power cannot be computed gives no thrust that can.
     if (!std::isfinite(state.enginePower)) state.thrust = std::numeric_limits<double>::quiet_NaN();
     return state;

@@ -44,7 +44,6 @@ struct Input {
     int clicked = 0;  // buttons pressed since the last ReadMouse
     std::vector<ScriptAction> script;
     size_t nextAction = 0;
-    bool scriptGiven = false;  // a script drives the input (always so in headless)
     void (*scriptEnd)() = nullptr;
     void (*closeHandler)() = nullptr;
     bool closeTyped = false;  // the last key is the Ctrl-Z of a close request
@@ -74,45 +73,45 @@ void TakeShot(const std::string& path) {
     if (!WriteScreenshot(path, error)) std::fprintf(stderr, "ladomira: %s\n", error.c_str());
 }
 
-// Plays the next action; true when it gave the program a key or a click.
-bool PlayOneAction() {
+// Plays the next action; true when it gave the program a key or a click, or moved the
+// mouse while moves count (a program polling in a loop of its own watches the mouse).
+bool PlayOneAction(bool movesCount) {
     const ScriptAction a = In.script[In.nextAction++];
     switch (a.kind) {
         case ScriptAction::kKey: PushKey(a.character, a.scan); return true;
         case ScriptAction::kClick: ClickMouse(a.x, a.y, a.buttons); return true;
-        case ScriptAction::kMove: SetMousePosition(a.x, a.y); return false;
+        case ScriptAction::kMove: SetMousePosition(a.x, a.y); return movesCount;
         case ScriptAction::kWait: Sleep(a.milliseconds); return false;
         case ScriptAction::kShot: TakeShot(a.path); return false;
     }
     return false;
 }
 
-// The script used up: the end handler ends the program; without one (or when it
-// returns) the program reads Esc.
+// The script used up: the end handler ends the program. Without one (or when it
+// returns) a headless program reads Esc; a window goes on with the user's input.
 void ScriptUsedUp() {
     if (In.scriptEnd != nullptr) In.scriptEnd();
-    PushKey(27, scan::Esc);
+    if (In.backend == nullptr || In.backend->headless) PushKey(27, scan::Esc);
 }
 
-// Plays the script until the program has a key or a click to read.
-void PlayUntilInput() {
+// Plays the script until the program has a key or a click to read (or a mouse move).
+void PlayUntilInput(bool movesCount) {
     while (In.nextAction < In.script.size())
-        if (PlayOneAction()) return;
+        if (PlayOneAction(movesCount)) return;
     ScriptUsedUp();
 }
 
-bool ScriptDrivesInput() { return In.backend != nullptr && (In.backend->headless || In.scriptGiven); }
-
 bool InputWaiting() { return !In.keys.empty() || In.held != 0 || In.clicked != 0; }
 
-// The program is waiting for input that is not there yet.
-void WaitOnce(int timeoutMs) {
-    if (ScriptDrivesInput() && (In.backend->headless || ScriptPending())) {
-        PlayUntilInput();
-    } else if (In.backend != nullptr) {
-        In.backend->waitEvents(timeoutMs);
-    } else {
+// The program is waiting for input that is not there yet: a headless program (and a
+// window replaying a script) takes it from the script, a window from its events.
+void WaitOnce(int timeoutMs, bool movesCount) {
+    if (In.backend == nullptr) {
         PushKey(27, scan::Esc);  // nothing open: nothing will ever come
+    } else if (In.backend->headless || ScriptPending()) {
+        PlayUntilInput(movesCount);
+    } else {
+        In.backend->waitEvents(timeoutMs);
     }
 }
 
@@ -138,7 +137,6 @@ bool OpenHeadless(int width, int height) {
 void Shutdown() {
     if (In.backend != nullptr && In.backend->close != nullptr) In.backend->close();
     In.backend = nullptr;
-    In.scriptGiven = false;
     ResetInput();
     ReleaseRaster();
 }
@@ -149,9 +147,7 @@ bool IsHeadless() { return In.backend != nullptr && In.backend->headless; }
 // ---- script ----
 
 bool QueueKeyScript(std::string_view script, std::string& error) {
-    if (!ParseKeyScript(script, In.script, error)) return false;
-    In.scriptGiven = true;
-    return true;
+    return ParseKeyScript(script, In.script, error);
 }
 
 void SetScriptEndHandler(void (*handler)()) { In.scriptEnd = handler; }
@@ -174,14 +170,15 @@ bool KeyWaiting() {
         In.drawCountSeen = drawn;
         In.idlePolls = 0;
     }
-    if (++In.idlePolls > kIdlePollLimit) WaitOnce(kIdlePollWaitMs);
+    if (In.idlePolls <= kIdlePollLimit) ++In.idlePolls;  // stays armed until the program acts
+    else WaitOnce(kIdlePollWaitMs, true);
     return !In.keys.empty();
 }
 
 void WaitForInput() {
     NoteActivity();
     if (In.backend != nullptr && In.backend->poll != nullptr) In.backend->poll();
-    while (!InputWaiting()) WaitOnce(100);
+    while (!InputWaiting()) WaitOnce(100, false);
 }
 
 bool TakeKey(uint8_t& character, uint8_t& scan) {

@@ -43,7 +43,8 @@ bool IsHeadless();
 // "line L, column C: ...".
 bool QueueKeyScript(std::string_view script, std::string& error);
 // Called when the program reads a key and the script is used up. With no handler
-// (or when it returns) the read gets Esc (27).
+// (or when it returns) the headless read gets Esc (27) every time; a window replaying
+// a script goes on with the user's keys.
 void SetScriptEndHandler(void (*handler)());
 // Actions of the script not yet played.
 bool ScriptPending();

@@ -88,23 +88,47 @@ bool LineMissesClip(int ax, int ay, int bx, int by) {
            (ay < y1 - m && by < y1 - m) || (ay > y2 + m && by > y2 + m);
 }
 
-// The pixels of one major-axis step: one, or three across the minor axis.
-void PlotStep(int sx, int sy, bool xMajor) {
-    Plot(sx, sy, R.colour, R.writeMode);
-    if (R.thickness != kThickWidth) return;
-    if (xMajor) {
-        Plot(sx, sy - 1, R.colour, R.writeMode);
-        Plot(sx, sy + 1, R.colour, R.writeMode);
-    } else {
-        Plot(sx - 1, sy, R.colour, R.writeMode);
-        Plot(sx + 1, sy, R.colour, R.writeMode);
+// What one line needs, read once: byte stores into the framebuffer could alias the
+// raster record, so the pixel loop keeps its own copy.
+struct LinePen {
+    uint8_t* pixels;
+    int width;
+    int x1, y1, x2, y2;  // clip box
+    uint8_t colour;
+    bool exclusiveOr, thick;
+
+    void Plot(int sx, int sy) const {
+        if (sx < x1 || sx > x2 || sy < y1 || sy > y2) return;
+        uint8_t& p = pixels[static_cast<size_t>(sy) * width + sx];
+        p = exclusiveOr ? static_cast<uint8_t>((p ^ colour) & 15) : colour;
     }
+    // The pixels of one major-axis step: one, or three across the minor axis.
+    void Step(int sx, int sy, bool xMajor) const {
+        Plot(sx, sy);
+        if (!thick) return;
+        if (xMajor) {
+            Plot(sx, sy - 1);
+            Plot(sx, sy + 1);
+        } else {
+            Plot(sx - 1, sy);
+            Plot(sx + 1, sy);
+        }
+    }
+};
+
+LinePen CurrentPen() {
+    LinePen pen{R.pixels.data(), R.width, 0, 0, 0, 0, static_cast<uint8_t>(R.colour & 15), R.writeMode == kXorPut,
+                R.thickness == kThickWidth};
+    ClipBox(pen.x1, pen.y1, pen.x2, pen.y2);
+    return pen;
 }
 
 // Bresenham between screen points, both ends drawn, one pattern bit per step from
 // bit 15; on a tie the diagonal step is taken.
 void DrawLine(int ax, int ay, int bx, int by) {
     if (LineMissesClip(ax, ay, bx, by)) return;
+    const LinePen pen = CurrentPen();
+    const uint16_t pattern = R.pattern;
     const int dx = std::abs(bx - ax), dy = std::abs(by - ay);
     const int stepX = bx >= ax ? 1 : -1, stepY = by >= ay ? 1 : -1;
     const bool xMajor = dx >= dy;
@@ -112,7 +136,7 @@ void DrawLine(int ax, int ay, int bx, int by) {
     int decision = 2 * minor - major;
     int x = ax, y = ay;
     for (int i = 0; i <= major; ++i) {
-        if ((R.pattern >> (15 - (i & 15))) & 1) PlotStep(x, y, xMajor);
+        if ((pattern >> (15 - (i & 15))) & 1) pen.Step(x, y, xMajor);
         if (decision >= 0) {
             xMajor ? y += stepY : x += stepX;
             decision -= 2 * major;
@@ -120,6 +144,8 @@ void DrawLine(int ax, int ay, int bx, int by) {
         decision += 2 * minor;
         xMajor ? x += stepX : y += stepY;
     }
+    R.changed = true;
+    ++R.drawCount;
 }
 
 int ScreenX(int x) { return R.viewport.x1 + x; }

@@ -159,6 +159,7 @@ void WindowClose() {
     if (W.window != nullptr) SDL_DestroyWindow(W.window);
     W = Window{};
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();  // also lets go of the session bus
 }
 
 const Backend WindowBackend = {
@@ -228,6 +229,7 @@ bool WindowAvailable() {
     if (W.window != nullptr) return true;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
     return true;
 }
 

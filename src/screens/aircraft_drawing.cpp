@@ -2,6 +2,7 @@
 // and a parametric airfoil section, in side, plan and front view.
 #include "screens/aircraft_drawing.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
@@ -29,6 +30,7 @@ struct DrawingGeometry {
     double bh, ch, taperH, th;        // horizontal tail
     double bv, cv, taperV, tv;        // fin
     double xw, yw;                    // wing leading edge along the fuselage, wing height
+    double across;                    // widest extent across the span: wing, tail or fuselage
     bool biplane, openCockpit;
 };
 
@@ -57,6 +59,7 @@ DrawingGeometry ReadGeometry() {
     d.xw = (1.0 - A.tailArmFraction) * d.L - 0.25 * d.c - 0.3 * d.ch;
     d.yw = 0.3 * d.h1;
     d.openCockpit = A.openCockpit != 0;
+    d.across = std::isnan(d.b) ? d.b : std::max({d.b, d.W, d.bh});
     return d;
 }
 
@@ -192,7 +195,7 @@ double SideViewScale(double fuselageLength, double bodyHeight, double finSpan, d
 
 void DrawSideView() {
     const DrawingGeometry d = ReadGeometry();
-    const double scale = SideViewScale(d.L, d.h1, d.bv, d.b);
+    const double scale = SideViewScale(d.L, d.h1, d.bv, d.across);
     drawingMapped = StoreMapping(scale, kBoxLeft + kBoxMargin,
                                  kBoxTop - kBoxMargin - (d.h1 + d.bv) * scale);
     ClearList();
@@ -208,7 +211,7 @@ void DrawPlanView() {
     const DrawingGeometry d = ReadGeometry();
     if (drawingMapped)
         drawingMapped = StoreMapping(DrawingScale, DrawingOffsetX,
-                                     DrawingOffsetY - (double(DrawingScale) * d.b / 2 + kBoxMargin));
+                                     DrawingOffsetY - (double(DrawingScale) * d.across / 2 + kBoxMargin));
     ClearList();
     if (drawingMapped) AddPlanShapes(d);
     FinishList();
@@ -218,7 +221,7 @@ void DrawFrontView() {
     const DrawingGeometry d = ReadGeometry();
     const double scale = DrawingScale;
     if (drawingMapped)
-        drawingMapped = StoreMapping(scale, DrawingOffsetX + scale * d.L + scale * d.b / 2 + kBoxMargin,
+        drawingMapped = StoreMapping(scale, DrawingOffsetX + scale * d.L + scale * d.across / 2 + kBoxMargin,
                                      kBoxTop - kBoxMargin - (d.h1 + d.bv) * scale);
     ClearList();
     if (drawingMapped) AddFrontShapes(d);

@@ -2,6 +2,10 @@
 // draws the box and fixes the common scale), plan view below it and front view to its
 // right. Each view is one display-list batch of polylines; points are in metres of the
 // view and mapped with the drawing mapping (DrawingScale, DrawingOffsetX/Y).
+//
+// The scale and the placing of plan and front view are reckoned with the wing span, or
+// with the tail span or fuselage width when one of those is wider, so that an aircraft
+// whose wing is narrower than its tail still fits the box.
 #pragma once
 
 // Maps (a, b) with the drawing mapping and adds the point to the current polyline.

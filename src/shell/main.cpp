@@ -3,6 +3,7 @@
 // menu until the user leaves.
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -32,10 +33,32 @@ std::string FallbackScreenshotPath() {
     return (directory / kFallbackScreenshot).string();
 }
 
+bool NonEmpty(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value != nullptr && *value != '\0';
+}
+
+// Without a display the window library falls back to an invisible off-screen window,
+// in which the user would see nothing; unless a video driver was chosen on purpose the
+// program then runs headless instead.
+bool DisplayReachable(std::string& error) {
+#if defined(__unix__) && !defined(__APPLE__)
+    if (NonEmpty("SDL_VIDEODRIVER") || NonEmpty("DISPLAY") || NonEmpty("WAYLAND_DISPLAY"))
+        return true;
+    error = "neither DISPLAY nor WAYLAND_DISPLAY is set";
+    return false;
+#else
+    (void)error;
+    return true;
+#endif
+}
+
 bool OpenScreen(CommandLine& line) {
     if (!line.headless) {
         std::string error;
-        if (platform::OpenWindow(line.width, line.height, line.scale, error)) return true;
+        if (DisplayReachable(error) &&
+            platform::OpenWindow(line.width, line.height, line.scale, error))
+            return true;
         std::cerr << "ladomira: no display (" << error << "), running without a window\n";
         line.headless = true;
         if (line.screenshotPath.empty()) line.screenshotPath = FallbackScreenshotPath();

@@ -49,6 +49,27 @@ void DrawGlyph(const TextFrame& frame, int code, long long px, long long py, int
 
 bool IsIndexSwitch(char c) { return TextEscapeMode != 2 && (c == '\\' || c == '|'); }
 
+// The index mode: the first "\" (subscript) or "|" (superscript) starts a smaller index
+// shifted down by a quarter or up by three quarters of the height; the next one ends it.
+struct IndexMode {
+    int cell = kStrokeFontCell;
+    double ox = 0, oy = 0;
+};
+
+void SwitchIndex(IndexMode& index, char c, const TextFrame& frame) {
+    if (index.cell == kStrokeFontCell) {
+        double share = c == '\\' ? -0.25 : 0.75;
+        index = {kIndexCell, share * static_cast<double>(frame.hx), share * static_cast<double>(frame.hy)};
+    } else {
+        index = IndexMode{};
+    }
+}
+
+bool TooSmallToDraw(const TextFrame& frame) {
+    return (std::llabs(frame.ix) < 3 && std::llabs(frame.iy) < 3) ||
+           (std::llabs(frame.hx) < 3 && std::llabs(frame.hy) < 3);
+}
+
 }  // namespace
 
 void ComputeTextMetrics() {
@@ -75,34 +96,23 @@ void DrawText(std::string_view text, int x0, int y0, int x1, int y1, int x2, int
     frame.ay = static_cast<double>(dy) / n;
     frame.ix = dx / n;
     frame.iy = dy / n;
-    bool tooSmall = (std::llabs(frame.ix) < 3 && std::llabs(frame.iy) < 3) ||
-                    (std::llabs(frame.hx) < 3 && std::llabs(frame.hy) < 3);
+    bool tooSmall = TooSmallToDraw(frame);
     int fontOffset = font == 1 ? 256 : 0;
-    int cell = kStrokeFontCell;
-    double ox = 0, oy = 0;  // offset of an index (subscript or superscript)
-    int k = -1;
+    IndexMode index;
+    int k = -1;  // place of the last drawn character
     for (char c : text) {
         bool isSwitch = IsIndexSwitch(c);
-        if (isSwitch) {
-            if (cell == kStrokeFontCell) {
-                cell = kIndexCell;
-                double share = c == '\\' ? -0.25 : 0.75;
-                ox = share * static_cast<double>(frame.hx);
-                oy = share * static_cast<double>(frame.hy);
-            } else {
-                cell = kStrokeFontCell;
-                ox = oy = 0;
-            }
-        }
+        if (isSwitch) SwitchIndex(index, c, frame);
         if (isSwitch && TextEscapeMode == 0) continue;
         ++k;
-        long long px = x0 + static_cast<long long>(RoundToInt(k * frame.ax + ox));
-        long long py = y0 + static_cast<long long>(RoundToInt(k * frame.ay + oy));
+        // Origins follow the exact advance, the glyph shapes the integer one.
+        long long px = x0 + static_cast<long long>(RoundToInt(k * frame.ax + index.ox));
+        long long py = y0 + static_cast<long long>(RoundToInt(k * frame.ay + index.oy));
         if (tooSmall) {
             Device.MoveTo(ClampTo16(px), ClampTo16(py));
             Device.LineTo(ClampTo16(px), ClampTo16(py));
         } else {
-            DrawGlyph(frame, static_cast<unsigned char>(c) + fontOffset, px, py, cell);
+            DrawGlyph(frame, static_cast<unsigned char>(c) + fontOffset, px, py, index.cell);
         }
     }
 }

@@ -136,32 +136,47 @@ Next OrdinaryKeyInLoop(CursorPosition& p, Key key, Key& result) {
     return Next::Finish;
 }
 
-// Waits for a key, a click or a mouse movement. Returns Finish with the result key for
-// a click, Track after the cursor followed the mouse, Mark/Track/Finish after a key.
+// The cursor follows the mouse to the screen position (mx, my).
+void FollowMouse(CursorPosition& p, int16_t mx, int16_t my) {
+    Mark(p);  // erase
+    const int16_t wx = static_cast<int16_t>(std::clamp<int>(mx - View.windowLeft - View.inset, 1, View.windowWidth));
+    const int16_t wy = static_cast<int16_t>(std::clamp<int>(my - View.windowTop - View.inset, 1, View.windowHeight));
+    PixelToPlane(wx, wy, p.a, p.b, p.c);
+    Mark(p);
+}
+
+Key ButtonKey(int16_t buttons) { return buttons == 2 ? 13 : buttons == 4 ? 'C' : ' '; }
+
+// Looks at the mouse: follows a movement, ends the loop on a button. False when the
+// mouse did nothing.
+bool MouseEvent(CursorPosition& p, int16_t px, int16_t py, Key& result, Next& next) {
+    if (!Device.MousePresent()) return false;
+    int16_t mx = 0, my = 0, buttons = 0;
+    Device.GetMouse2(mx, my, buttons);
+    const bool moved = mx != ScreenX(px) || my != ScreenY(py);
+    if (moved) FollowMouse(p, mx, my);
+    if (buttons != 0) {
+        result = ButtonKey(buttons);
+        Device.Delay(201);
+        next = Next::Finish;
+        return true;
+    }
+    next = Next::Track;
+    return moved;
+}
+
+// Waits for a key, a click or a mouse movement. The mouse is looked at before every
+// key, so a click picks the point under it even when the movement and the click (or a
+// key) arrive together.
 Next WaitInLoop(CursorPosition& p, int16_t px, int16_t py, Key& result) {
     for (;;) {
+        Next next = Next::Track;
+        if (MouseEvent(p, px, py, result, next)) return next;
         if (Device.KeyPressed() || !Device.MousePresent()) {
+            if (MouseEvent(p, px, py, result, next)) return next;
             const Key key = Device.GetKey();
             return key == 0 ? ExtendedKeyInLoop(p) : OrdinaryKeyInLoop(p, key, result);
         }
-        int16_t mx = 0, my = 0, buttons = 0;
-        Device.GetMouse2(mx, my, buttons);
-        if (buttons != 0) {
-            result = buttons == 2 ? 13 : buttons == 4 ? 'C' : ' ';
-            Device.Delay(201);
-            return Next::Finish;
-        }
-        if (mx == ScreenX(px) && my == ScreenY(py)) {
-            Device.Delay(10);  // nothing happened: rest instead of spinning
-            continue;
-        }
-        Mark(p);  // erase
-        Device.GetMouse2(mx, my, buttons);
-        int16_t wx = static_cast<int16_t>(std::clamp<int>(mx - View.windowLeft - View.inset, 1, View.windowWidth));
-        int16_t wy = static_cast<int16_t>(std::clamp<int>(my - View.windowTop - View.inset, 1, View.windowHeight));
-        PixelToPlane(wx, wy, p.a, p.b, p.c);
-        Mark(p);
-        return Next::Track;
     }
 }
 

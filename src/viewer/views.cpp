@@ -120,7 +120,12 @@ void PrepareWindow() {
     View.windowLeft = View.windowTop = 0;
     View.windowWidth = View.screenMaxX;
     View.windowHeight = View.drawingHeight;
+    // A redraw keeps the pan step chosen with "." or ">"; selecting another window
+    // sets it to a quarter of that window.
+    const int16_t panStepX = View.panStepX, panStepY = View.panStepY;
     SelectWindow(View.windowLayout);
+    View.panStepX = panStepX;
+    View.panStepY = panStepY;
     ClipToWindow();
     Device.SetBackColor(0);
     Device.ClearWindow();

@@ -50,7 +50,7 @@ void MeasureAndLeave() {
     for (int y = baseline - 8; y <= baseline; ++y)
         for (int x = 320 + 8; x < 320 + 80; ++x) count += platform::PixelAt(x, y) != 0;
     drawnInLastVisibleRowOfColumnTwo = count;
-    platform::PushKey(27, 1);
+    // The used-up script then reads Esc.
 }
 
 TEST_F(ChooseFileTest, ScrollingShowsRowsTwoToFour) {
@@ -76,6 +76,7 @@ TEST_F(ChooseFileTest, EmptyDirectoryGivesAnEmptyName) {
 
 TEST_F(ChooseFileTest, ParentDirectoryAndBackToFiles) {
     MakeFile("P.AER");
+    MakeDirectory("sub");
     MakeFile("sub/S.AER");
     fs::current_path(dir / "sub");
     Keys("Tab Enter Tab Enter");  // ".." is the first directory; then the files there
@@ -87,10 +88,14 @@ TEST_F(ChooseFileTest, ParentDirectoryAndBackToFiles) {
 
 fs::path vanishing;
 
+// Enter on the directory, a key for the message (a TAB, which would otherwise switch
+// the list), then the files and Enter.
 void RemoveDirectoryThenEnterIt() {
     fs::remove(vanishing);
-    std::string error;
-    platform::QueueKeyScript("Enter x Tab Enter", error);
+    platform::PushKey(13, 0x1C);
+    platform::PushKey(9, 0x0F);
+    platform::PushKey(9, 0x0F);
+    platform::PushKey(13, 0x1C);
 }
 
 TEST_F(ChooseFileTest, DirectoryThatCannotBeEnteredIsReportedAndTheListGoesOn) {

@@ -187,7 +187,9 @@ TEST_F(ModelTest, ImpossibleInputsGiveNaNResultsWithoutStopping) {
         EXPECT_TRUE(std::isnan(FieldValue(c.invalidField))) << c.name;
         for (int i = 0; i < kAircraftFieldCount; ++i) {
             const AircraftField& f = kAircraftFields[i];
-            if (f.type == FieldType::Real) EXPECT_FALSE(std::isinf(Aircraft.*f.real)) << c.name << " " << f.name;
+            if (f.type == FieldType::Real) {
+                EXPECT_FALSE(std::isinf(Aircraft.*f.real)) << c.name << " " << f.name;
+            }
         }
         EXPECT_GE(Aircraft.sweepCount, 1) << c.name;
         EXPECT_LE(Aircraft.sweepCount, 300) << c.name;

@@ -114,10 +114,10 @@ TEST_F(ModelTest, ReadingAPropellerFileReplacesTheTable) {
 
 TEST_F(ModelTest, ReadingAcceptsLineFeedsAndTabs) {
     std::string text = kSmallPropeller;
-    std::string unix;
+    std::string lineFeeds;
     for (char c : text)
-        if (c != '\r') unix += c == ' ' ? '\t' : c;
-    std::istringstream file(unix);
+        if (c != '\r') lineFeeds += c == ' ' ? '\t' : c;
+    std::istringstream file(lineFeeds);
     std::string error;
     EXPECT_TRUE(ReadPropellerFile(file, error)) << error;
 }

@@ -119,6 +119,20 @@ TEST_F(InputTest, IdlePollingPlaysTheScriptButDrawingPollsDoNot) {
     EXPECT_EQ(c, 'q');
 }
 
+TEST_F(InputTest, PollingLoopSeesAMouseMoveBeforeTheNextKey) {
+    Queue("move 10 20 w");
+    int x = 0, y = 0, b = 0;
+    for (int i = 0; i < (1 << 20) && x == 0; ++i) {
+        ASSERT_FALSE(KeyWaiting());
+        ReadMouse(x, y, b);
+    }
+    EXPECT_EQ(x, 10);
+    EXPECT_EQ(y, 20);
+    bool arrived = false;
+    for (int i = 0; i < (1 << 20) && !arrived; ++i) arrived = KeyWaiting();
+    EXPECT_TRUE(arrived);
+}
+
 TEST_F(InputTest, ClickCountsOnceHeldButtonsStay) {
     Queue("click 700 0 click-right 5 6");
     WaitForInput();

@@ -133,6 +133,34 @@ TEST_F(AircraftDrawingTest, OpenCockpitHasAWindscreenAtAQuarterOfTheLength) {
     EXPECT_NEAR(screenTop.y, -35 - 1.8 * scale + 1.2 * scale, 1e-4);
 }
 
+TEST_F(AircraftDrawingTest, ViewsStayInsideTheBox) {
+    struct Case {
+        const char* what;
+        void (*change)();
+    };
+    const Case cases[] = {
+        {"default", [] {}},
+        {"biplane", [] { Aircraft.wingLayout = 2; }},
+        {"long fuselage", [] { Aircraft.fuselageLength = 12; }},
+        {"wing narrower than the tail", [] { Aircraft.wingSpan = 1; }},
+        {"no wing at all", [] { Aircraft.wingSpan = 0; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetDrawingDefaults();
+        c.change();
+        const Views v = DrawViews();
+        for (const RecordedBatch* b : {&v.side, &v.plan, &v.front})
+            for (const auto& line : b->polylines)
+                for (const RecordedPoint& p : line) {
+                    EXPECT_GE(p.x, 30);
+                    EXPECT_LE(p.x, 110);
+                    EXPECT_GE(p.y, -90);
+                    EXPECT_LE(p.y, -30);
+                }
+    }
+}
+
 TEST_F(AircraftDrawingTest, GeometryThatCannotBeDrawnLeavesGapsNotStrayLines) {
     struct Case {
         const char* what;

@@ -99,14 +99,3 @@ TEST_F(AircraftScreenTest, AircraftTheModelCannotComputeStillDraws) {
 }
 
 }  // namespace
-TEST_F(AircraftScreenTest, DebugLowest) {
-    RecordOutput(false);
-    DrawAircraftScreen();
-    for (size_t b = 0; b < RecordedBatches.size(); ++b) {
-        float lo = 1e9, hi = -1e9, lx = 1e9, hx = -1e9;
-        for (auto& l : RecordedBatches[b].polylines) for (auto& p : l) { lo = std::min(lo, p.y); hi = std::max(hi, p.y); lx = std::min(lx, p.x); hx = std::max(hx, p.x);}
-        for (auto& t : RecordedBatches[b].texts) { lo = std::min(lo, t.coords[1]); hi = std::max(hi, t.coords[7]); }
-        printf("%zu: y %g..%g x %g..%g\n", b, lo, hi, lx, hx);
-    }
-    printf("minSpeed %g maxClimb %g sweepCount %d end %g\n", Aircraft.minSpeed, Aircraft.maxClimbRate, Aircraft.sweepCount, Aircraft.sweepEndSpeed);
-}

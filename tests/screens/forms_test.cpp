@@ -67,7 +67,7 @@ const FormCase kFormCases[] = {
          EXPECT_FLOAT_EQ(Aircraft.wingTaper, 1);
          EXPECT_EQ(MenuItems[3].rfind("Высота бипл.коробки"_cp, 0), 0u);
      }},
-    {"a static moment resizes the tail", Nothing, WingForm, "8 0.6 Enter",
+    {"a static moment resizes the tail", Nothing, WingForm, R"(8 "0.6" Enter)",
      [] {
          EXPECT_FLOAT_EQ(Aircraft.htVolume, 0.6f);
          EXPECT_NEAR(Aircraft.htRootChord, 0.6 * 6.6 * 1 / 3 / 2, 1e-4);
@@ -77,13 +77,13 @@ const FormCase kFormCases[] = {
     {"a cancelled entry changes nothing", Nothing, WingForm, "1 7 Esc",
      [] { EXPECT_FLOAT_EQ(Aircraft.wingSpan, 6.6f); }},
     {"span", Nothing, WingForm, "1 8 Enter", [] { EXPECT_FLOAT_EQ(Aircraft.wingSpan, 8); }},
-    {"power is entered in hp and stored in W", Nothing, EngineForm, "1 25 Enter",
+    {"power is entered in hp and stored in W", Nothing, EngineForm, R"(1 "25" Enter)",
      [] { EXPECT_FLOAT_EQ(Aircraft.enginePower, 25 * 736.0f); }},
-    {"speed is entered in rpm and stored in rev/s", Nothing, EngineForm, "2 1800 Enter",
+    {"speed is entered in rpm and stored in rev/s", Nothing, EngineForm, R"(2 "1800" Enter)",
      [] { EXPECT_FLOAT_EQ(Aircraft.nominalSpeed, 30); }},
     {"a pitch above the table is set to its largest", Nothing, EngineForm, "5 3 Enter",
      [] { EXPECT_FLOAT_EQ(Aircraft.propPitch, 1.5f); }},
-    {"a pitch below the table is set to its smallest", Nothing, EngineForm, "5 0.1 Enter",
+    {"a pitch below the table is set to its smallest", Nothing, EngineForm, R"(5 "0.1" Enter)",
      [] { EXPECT_FLOAT_EQ(Aircraft.propPitch, 0.6f); }},
     {"number of propellers", Nothing, EngineForm, "7 2 Enter",
      [] { EXPECT_EQ(Aircraft.engineCount, 2); }},
@@ -94,24 +94,24 @@ const FormCase kFormCases[] = {
          EXPECT_EQ(MenuItems[2], "Число двигателей     3"_cp);
      }},
     {"constant thrust and back keeps the propeller engine", Nothing, EngineForm,
-     "1 30 Enter 8 1 500 Enter 3",
+     R"(1 "30" Enter 8 1 "500" Enter 3)",
      [] {
          EXPECT_EQ(Aircraft.engineKind, 0);
          EXPECT_FLOAT_EQ(Aircraft.enginePower, 30 * 736.0f);
          EXPECT_FLOAT_EQ(Aircraft.thrustPerEngine, 500);
          EXPECT_FLOAT_EQ(Aircraft.throttle, 0.75f);
      }},
-    {"fuel consumption per hp·h is stored per W·h", Nothing, MassForm, "6 0.4 Enter",
+    {"fuel consumption per hp·h is stored per W·h", Nothing, MassForm, R"(6 "0.4" Enter)",
      [] {
          EXPECT_NEAR(Aircraft.fuelPerPowerHour, 0.4 / 736, 1e-9);
          EXPECT_EQ(MenuItems[6].rfind("Масса топлива "_cp, 0), 0u);
      }},
     {"fuel consumption per kgf·h is stored per N·h", [] { Aircraft.engineKind = 1; }, MassForm,
-     "6 0.5 Enter", [] { EXPECT_NEAR(Aircraft.fuelPerThrustHour, 0.5 / 9.81, 1e-7); }},
+     R"(6 "0.5" Enter)", [] { EXPECT_NEAR(Aircraft.fuelPerThrustHour, 0.5 / 9.81, 1e-7); }},
     {"item 2 edits the mass per square metre", Nothing, MassForm, "2 5 Enter",
      [] { EXPECT_FLOAT_EQ(Aircraft.surfaceMassPerArea, 5); }},
     {"without a budget only the take-off mass is asked", [] { Aircraft.massFromBudget = 0; },
-     MassForm, "300 Enter", [] { EXPECT_FLOAT_EQ(Aircraft.takeoffMass, 300); }},
+     MassForm, R"("300" Enter)", [] { EXPECT_FLOAT_EQ(Aircraft.takeoffMass, 300); }},
     {"flap kind twice comes back", Nothing, FlapsForm, "9 9",
      [] { EXPECT_EQ(Aircraft.flapKind, 1); }},
     {"flap kind once is the split flap", Nothing, FlapsForm, "9",
@@ -121,10 +121,10 @@ const FormCase kFormCases[] = {
      }},
     {"results of the flaps form cannot be entered", Nothing, FlapsForm, "5 6",
      [] { EXPECT_FLOAT_EQ(Aircraft.profileCyMax, 1.5f); }},
-    {"take-off screen height", Nothing, FlapsForm, "8 20 Enter",
+    {"take-off screen height", Nothing, FlapsForm, R"(8 "20" Enter)",
      [] { EXPECT_FLOAT_EQ(Aircraft.takeoffScreenHeight, 20); }},
     {"canopy height sets the canopy area, width does not", Nothing, FuselageForm,
-     "4 0.5 Enter 2 1 Enter",
+     R"(4 "0.5" Enter 2 1 Enter)",
      [] {
          EXPECT_FLOAT_EQ(Aircraft.fuselageWidth, 1);
          EXPECT_NEAR(Aircraft.canopyArea, 0.8 * 0.5 * 0.6, 1e-6);
@@ -171,6 +171,14 @@ TEST_F(FormsTest, DefaultEngineValueTexts) {
     EXPECT_EQ(MenuItems[3], "Коэф. дросселир.  0.750"_cp);
     EXPECT_EQ(MenuItems[7], "Число винтов       1"_cp);
     EXPECT_EQ(PropellerPitchPrompt(), " Шаг винта (угол лопасти) ( 0.600 ... 1.500) "_cp);
+}
+
+TEST_F(FormsTest, ValuesThatCannotBeComputedShowDashes) {
+    Aircraft.enginePower = NAN;
+    Aircraft.nominalSpeed = NAN;
+    Run(EngineForm, "");
+    EXPECT_EQ(MenuItems[1], "Мощн. 1 дв., л.с. -----"_cp);
+    EXPECT_EQ(MenuItems[2], "Част.вращ.,об/мин.-----"_cp);
 }
 
 TEST_F(FormsTest, TailFormLeftAtOnceMatchesTheStaticMomentToTheArea) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 
 #include "base/cp866.h"
@@ -18,7 +19,7 @@ class ColourChooserTest : public UiTest {
 protected:
     std::array<int16_t, 16> values{};
     int16_t Choose(std::string_view script, int16_t preselected, int16_t valueMode = 0) {
-        platform::ClearInput();
+        ResetKeys();
         Keys(script);
         int16_t colour = preselected;
         ChooseColour("Толщина"_cp, valueMode, colour, values.data());
@@ -77,7 +78,7 @@ TEST_F(ColourChooserTest, BlankInValueModeTypesTheValueThenRedraws) {
 TEST_F(ColourChooserTest, PanelShowsSwatchesNumbersMarkAndValues) {
     values.fill(3);
     values[15] = -12;
-    platform::ClearInput();
+    ResetKeys();
     Keys("Right Enter");
     int16_t colour = 4;
     StartRecording();
@@ -86,7 +87,9 @@ TEST_F(ColourChooserTest, PanelShowsSwatchesNumbersMarkAndValues) {
     EXPECT_EQ(colour, 5);
     const int top = PanelTop();
     for (int k = 1; k < 16; ++k) {
-        EXPECT_EQ(CountColour(35 * k + 87, top + 3, 35 * k + 116, top + 15, k), 30 * 13) << k;
+        // The last swatch runs off a 640-pixel screen at x 640.
+        int right = std::min(35 * k + 116, 639);
+        EXPECT_EQ(CountColour(35 * k + 87, top + 3, right, top + 15, k), (right - 35 * k - 86) * 13) << k;
         EXPECT_EQ(platform::PixelAt(35 * k + 86, top + 9), TextColor) << k;  // the frame
         EXPECT_TRUE(RecordedText(FormatInt(k, 2), 35 * k + 92, 25, TextColor)) << k;
     }

@@ -18,7 +18,7 @@ protected:
         EndScriptWithEnter();  // the editor ends only on Enter
     }
     std::string Edit(std::string_view script, std::string text, int16_t layout = 0) {
-        platform::ClearInput();
+        ResetKeys();
         Keys(script);
         InputLayout = layout;
         EditLine("Имя файла"_cp, text);
@@ -65,7 +65,7 @@ TEST_F(LineEditorTest, TextStopsAt255Characters) {
 }
 
 TEST_F(LineEditorTest, ShowsPromptTextCursorHintsAndEcho) {
-    platform::ClearInput();
+    ResetKeys();
     Keys("Left Ctrl-A Enter");
     InputLayout = 0;
     std::string text = "AB";
@@ -89,7 +89,7 @@ TEST_F(LineEditorTest, ShowsPromptTextCursorHintsAndEcho) {
 }
 
 TEST_F(LineEditorTest, BackslashIsShownWhileEditingAndColourIsRestored) {
-    platform::ClearInput();
+    ResetKeys();
     Keys("Enter");
     std::string text = "C:\\A";
     Device.SetColor(3);

@@ -24,9 +24,9 @@ TEST_F(PromptTest, TypedTextsAndWhatTheyRead) {
         {"\"abc\" Enter", 0, 1},
         {"\"12x\" Enter", 12, 1},
         {"\"3,5\" Enter", 3, 1},
-        {"\",, -2.5\" ]", -2.5f, 1},
-        {"Space", 7.5f, 0},  // a blank confirms the empty field at once
-        {"\"- 5\" Enter", 0, 1},
+        {"\",,-2.5\" ]", -2.5f, 1},
+        {"Space \"-2.5\" Enter", 7.5f, 0},  // a blank confirms, here the empty field
+        {"\"-\" Space \"5\" Enter", 0, 1},   // and here the minus alone: -0
         {"\"0.125\" Enter", 0.125f, 1},
         {"\".5\" Enter", 0.5f, 1},
         {"\"+7\" Enter", 7, 1},
@@ -45,7 +45,7 @@ TEST_F(PromptTest, TypedTextsAndWhatTheyRead) {
         {"\"99999999999999999999999999999999999999999999\" Enter", 3.4028235e38f, 1},
     };
     for (const auto& c : cases) {
-        platform::ClearInput();
+        ResetKeys();
         Keys(c.script);
         float value = 7.5f;
         int16_t result = 99;
@@ -56,7 +56,7 @@ TEST_F(PromptTest, TypedTextsAndWhatTheyRead) {
 }
 
 TEST_F(PromptTest, MinusBlankFiveGivesNegativeZero) {
-    Keys("\"- 5\" Enter");
+    Keys("\"-\" Space \"5\" Enter");
     float value = 3;
     int16_t result = 0;
     EnterNumber("x", value, result);
@@ -68,7 +68,8 @@ TEST_F(PromptTest, ReadTypedNumberStopsAtTheFirstMisfit) {
     const struct {
         const char* typed;
         double value;
-    } cases[] = {{"", 0}, {"  ,12.5.3", 12.5}, {"-", 0}, {"+-3", 0}, {"007", 7}, {"1.2e5", 1.2}, {" 3 4", 3}};
+    } cases[] = {{"", 0},     {" -2.5", -2.5}, {"- 5", 0},      {"  ,12.5.3", 12.5}, {"-", 0},
+                 {"+-3", 0}, {"007", 7},      {"1.2e5", 1.2}, {" 3 4", 3},         {"3,5", 3}};
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(ReadTypedNumber(c.typed), c.value) << c.typed;
 }
 
@@ -83,7 +84,7 @@ TEST_F(PromptTest, EnterIntegerRoundsHalfToEven) {
         {"\"70000\" Enter", 32767, 1},
     };
     for (const auto& c : cases) {
-        platform::ClearInput();
+        ResetKeys();
         Keys(c.script);
         int16_t value = 11, result = 99;
         EnterInteger("n", value, result);

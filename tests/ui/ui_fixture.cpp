@@ -96,6 +96,11 @@ void UiTest::Keys(std::string_view script) {
     ASSERT_TRUE(platform::QueueKeyScript(script, error)) << error;
 }
 
+void UiTest::ResetKeys() {
+    platform::ClearKeyScript();
+    platform::ClearInput();
+}
+
 void UiTest::EndScriptWithEnter() { platform::SetScriptEndHandler(PushEnter); }
 
 int UiTest::CountColour(int x1, int y1, int x2, int y2, int colour) {

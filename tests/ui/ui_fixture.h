@@ -38,6 +38,8 @@ protected:
 
     // Appends a key script; fails the test on a parse error.
     void Keys(std::string_view script);
+    // Drops the keys and script actions left over from a previous case.
+    void ResetKeys();
     // When the script is used up, the next read gets Enter instead of Esc, so that
     // procedures that only end on Enter end.
     void EndScriptWithEnter();

@@ -47,7 +47,7 @@ struct MoveCase {
 TEST_F(Cursor, StepsSnapToTheStepGrid) {
     const MoveCase cases[] = {
         {"Right P", {0, 0, 0}, {10, 0, 0}},   {"Right P", {3, 0, 0}, {10, 0, 0}},
-        {"Left Left Up P", {0, 0, 0}, {-20, 10, 0}}, {"Down P", {0, 4, 0}, {0, -10, 0}},
+        {"Left Left Up P", {0, 0, 0}, {-20, 10, 0}}, {"Down P", {0, 44, 0}, {0, 30, 0}},
         {"+ Right P", {0, 0, 0}, {40, 0, 0}}, {"+ - - Right P", {0, 0, 0}, {2.5, 0, 0}},
         {"End P", {0, 0, 7}, {0, 0, 0}},      {"End Alt-Up P", {0, 0, 7}, {0, 0, 10}},
         {"Alt-Down P", {0, 0, 0}, {0, 0, -10}}, {"X \"5\" Enter Right P", {0, 0, 0}, {5, 0, 0}},
@@ -89,6 +89,11 @@ TEST_F(Cursor, TheCursorFollowsTheMouse) {
     EXPECT_EQ(Run(move + " wait 50 P", p), 'P');
     EXPECT_NEAR(p[0], 60, 0.5);
     EXPECT_NEAR(p[1], 30, 0.5);
+    ScreenOfWorld(20, 70, 0, sx, sy);  // a click picks the point under it
+    const std::string click = "click " + std::to_string(sx) + " " + std::to_string(sy);
+    EXPECT_EQ(Run(click, p), ' ');
+    EXPECT_NEAR(p[0], 20, 0.5);
+    EXPECT_NEAR(p[1], 70, 0.5);
 }
 
 TEST_F(Cursor, StartsInTheWindowCentreWhenTheLastPointIsOutside) {

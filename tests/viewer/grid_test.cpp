@@ -2,6 +2,7 @@
 // interruption by a key.
 #include "headless_viewer.h"
 #include "platform/platform.h"
+#include "ui/text.h"
 #include "viewer/grid.h"
 #include "viewer/menu.h"
 #include "viewer/view_state.h"
@@ -57,6 +58,7 @@ TEST_F(Grid, FiveUnitsApartInASmallWindow) {
     View.viewCentre[0] = View.viewCentre[1] = 0;
     Device.SetWindow(0, 0, View.screenMaxX, View.screenMaxY);
     Device.ClearWindow();
+    ClipToInnerWindow();
     EXPECT_GT(DotsDrawnWith(5), 0);
     int sx, sy;
     ScreenOfWorld(0, 0, 0, sx, sy);

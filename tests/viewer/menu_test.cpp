@@ -135,7 +135,9 @@ TEST_F(Menu, KeypadClicksActLikeTheirKeys) {
         EXPECT_EQ(typed.v, clicked.v) << c.keys;
         EXPECT_EQ(typed.scale, clicked.scale) << c.keys;
         EXPECT_EQ(typed.redraws, clicked.redraws) << c.keys;
-        if (c.entry != PadZ) EXPECT_GT(clicked.redraws, 0) << c.keys;
+        if (c.entry != PadZ) {
+            EXPECT_GT(clicked.redraws, 0) << c.keys;
+        }
     }
 }
 

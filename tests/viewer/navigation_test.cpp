@@ -175,16 +175,16 @@ TEST_F(Navigation, WindowZoomCancelledAtTheSecondCorner) {
 }
 
 TEST_F(Navigation, WindowZoomGivesTheSameViewInEitherCornerOrder) {
-    // Corners picked with the cursor: from (0, 0) 3 steps right, then 2 up.
+    // Corners picked with the cursor: (30, 0), then (0, 20); then the other way round.
     View.cursorPoint[0] = View.cursorPoint[1] = View.cursorPoint[2] = 0;
-    Keys("Z Right Right Right P Up Up P Esc");
+    Keys("Z Right Right Right P Left Left Left Up Up P Esc");
     Choose();
     const float scale = View.scaleX, u = View.viewCentre[0], v = View.viewCentre[1];
     EXPECT_NEAR(u, 15, 1e-3);
     EXPECT_NEAR(v, 10, 1e-3);
     LikeTheShell();
     View.cursorPoint[0] = 30, View.cursorPoint[1] = 20;
-    Keys("Z P Left Left Left Down Down P Esc");
+    Keys("Z P Left Left Left Down Down P Esc");  // (30, 20), then (0, 0)
     Choose();
     EXPECT_NEAR(View.scaleX, scale, 1e-6);
     EXPECT_NEAR(View.viewCentre[0], u, 1e-3);

@@ -31,7 +31,9 @@ export DISPLAY=$display
 unset SDL_VIDEODRIVER
 for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 || xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 
-"$probe" --window window.png &
+# Display and driver libraries keep some memory to the end; leaks are checked in the
+# headless run.
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$probe" --window window.png &
 probe_pid=$!
 wid=$(timeout 20 xdotool search --sync --onlyvisible --pid "$probe_pid" | head -1)
 [ -n "$wid" ] || { echo "the probe window did not appear"; exit 1; }
@@ -50,28 +52,34 @@ send mousemove --window "$wid" $((100 * 2 + 1)) $((300 * 2 + 1))
 send click 1
 send mousemove --window "$wid" $((500 * 2 + 1)) $((50 * 2 + 1))
 send click 3
-# A Russian layout: the keys of q, w and [ type Cyrillic letters; Ctrl keeps its Latin letter.
+# A Russian layout: the keys of q, w and [ type Cyrillic letters (xdotool finds the
+# keys by their Cyrillic symbols); Ctrl with the key of x is still Ctrl-X.
 setxkbmap -display "$display" -layout ru
 sleep 0.3
-send key --window "$wid" q
-send key --window "$wid" w
-send key --window "$wid" bracketleft
-send key --window "$wid" ctrl+x
+for k in Cyrillic_shorti Cyrillic_TSE Cyrillic_ha Cyrillic_zhe ctrl+Cyrillic_che; do
+  send key --window "$wid" "$k"
+done
 setxkbmap -display "$display" -layout us
 sleep 0.3
 send key --window "$wid" Escape
 wait "$probe_pid"
 probe_pid=""
 
-"$probe" --headless headless.png \
-  'move 0 0 a B 1 [ Enter Tab Backspace Up Down Left Right PgUp PgDn Home End Del F1 F12
+script='move 0 0 a B 1 [ Enter Tab Backspace Up Down Left Right PgUp PgDn Home End Del F1 F12
    Ctrl-Up Ctrl-Left Alt-Down Alt-Right Ctrl-Z Left
    click 100 300 click-right 500 50
-   й ц х Ctrl-X Esc'
+   й Ц х ж Ctrl-X Esc'
+"$probe" --headless headless.png "$script"
+# The same script replayed in the window.
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$probe" --window replay.png "$script"
 
-if cmp -s window.png headless.png; then
-  echo "window and headless screens are identical"
-else
-  echo "window and headless screens differ: $work/window.png $work/headless.png"
-  exit 1
-fi
+status=0
+for shown in window replay; do
+  if cmp -s "$shown.png" headless.png; then
+    echo "$shown and headless screens are identical"
+  else
+    echo "$shown and headless screens differ: $work/$shown.png $work/headless.png"
+    status=1
+  fi
+done
+exit $status

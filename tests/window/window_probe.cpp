@@ -59,9 +59,12 @@ void DrawMouseCross() {
 void KeyLoop() {
     for (int row = 0;; ++row) {
         int key = Device.GetKey();
-        if (key == 27) return;
+        if (key == 27) {
+            std::fprintf(stderr, "\n");
+            return;
+        }
         if (key == 0) key = 256 + Device.ReadKey();
-        std::fprintf(stderr, "%d ", key);
+        std::fprintf(stderr, "%d ", key);  // the codes read, for the test log
         DrawKeyCode(row, key & 255);
         if (key >= 256) Device.PutPixel(static_cast<int16_t>((row / 40) * 100 + 80), static_cast<int16_t>(120 + (row % 40) * 9), 12);
         if (key == 32 || key == 13 || key == 'C') DrawMouseCross();

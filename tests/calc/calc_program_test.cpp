@@ -1,0 +1,41 @@
+// The ladomira-calc program: exit statuses and where its messages go.
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <string>
+
+#include "calc_test_support.h"
+
+namespace {
+
+class CalcProgramTest : public TempDirTest {
+protected:
+    std::string output;
+
+    int Run(const std::string& args) {
+        std::string command = std::string(LADOMIRA_CALC) + " " + args + " 2>" + Path("stderr.txt");
+        FILE* pipe = popen(command.c_str(), "r");
+        output.clear();
+        char buffer[4096];
+        for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
+        int status = pclose(pipe);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+};
+
+}  // namespace
+
+TEST_F(CalcProgramTest, ExitStatusesAndMessages) {
+    EXPECT_EQ(Run(""), 0);
+    EXPECT_NE(output.find("Взлетная масса"), std::string::npos);
+
+    EXPECT_EQ(Run("--help"), 0);
+    EXPECT_EQ(output.rfind("Usage: ladomira-calc", 0), 0u);
+
+    EXPECT_EQ(Run("--set wingSpan=abc"), 2);
+    EXPECT_TRUE(output.empty());
+    EXPECT_NE(ReadText("stderr.txt").find("abc"), std::string::npos);
+
+    EXPECT_EQ(Run(Path("none.AER")), 1);
+    EXPECT_NE(ReadText("stderr.txt").find("none.AER"), std::string::npos);
+}

@@ -1,0 +1,203 @@
+// The aircraft data file: exact lines, reading back, optional lines and bad files.
+#include <cmath>
+#include <cstring>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "base/cp866.h"
+#include "device/device_table.h"
+#include "files/aer_file.h"
+#include "model/aircraft_params.h"
+#include "model/airframe.h"
+#include "model/engine.h"
+
+namespace {
+
+class AircraftFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        BindNullDevice();
+        InitEngineModel();
+        SetAircraftDefaults();
+    }
+};
+
+std::string Written() {
+    std::ostringstream out;
+    WriteAircraftFile(out);
+    return out.str();
+}
+
+bool Read(const std::string& text, std::string& error) {
+    std::istringstream in(text);
+    return ReadAircraftFile(in, error);
+}
+
+// The default aircraft's file, line by line.
+const char* const kDefaultLines[] = {
+    "0",
+    " 0.000 ",
+    " 6.600  1.000  1.000  0.080  1.500  1.000  1.000   1",
+    " 2.000  0.500  1.000  0.100  1.000",
+    " 1.000  1.000  2.000  0.100  1.000",
+    " 5.000  0.600  1.200  0.400  0.000  0  1.000",
+    " 2.000  1.000  1.000 40.000 15000.000 20.000  0.750",
+    " 1.000  0.000  0.000 60.000  0.100",
+    "100.000 10.000 50.000  4.000 0.000476 0.0357 2000.000  1.000 0 1",
+    " 0.600 1",
+};
+
+std::string DefaultFile() {
+    std::string text = "Самолет"_cp + std::string("\r\n");
+    for (const char* line : kDefaultLines) text += std::string(line) + "\r\n";
+    return text;
+}
+
+// The default file without its last `dropped` lines.
+std::string FirstLines(int count) {
+    std::string text = DefaultFile();
+    std::size_t end = 0;
+    for (int i = 0; i < count; ++i) end = text.find("\r\n", end) + 2;
+    return text.substr(0, end);
+}
+
+}  // namespace
+
+TEST_F(AircraftFileTest, DefaultsAreWrittenByteForByte) { EXPECT_EQ(Written(), DefaultFile()); }
+
+TEST_F(AircraftFileTest, WritingAndReadingBackKeepsTheInputs) {
+    CalculateAircraft();
+    Aircraft.wingLayout = 2;
+    Aircraft.openCockpit = 1;
+    Aircraft.engineKind = 1;
+    Aircraft.flapKind = 0;
+    Aircraft.massFromBudget = 0;
+    Aircraft.baseArea = -0.25f;
+    FileTitle = "Учебный биплан"_cp;
+    AircraftParams written = Aircraft;
+    std::string text = Written();
+
+    SetAircraftDefaults();
+    Aircraft.engineCount = 3;
+    Aircraft.thrustPerEngine = 900.0f;
+    std::string error;
+    ASSERT_TRUE(Read(text, error)) << Cp866ToUtf8(error);
+    EXPECT_EQ(FileTitle, "Учебный биплан"_cp);
+    EXPECT_EQ(Aircraft.wingLayout, 2);
+    EXPECT_EQ(Aircraft.openCockpit, 1);
+    EXPECT_EQ(Aircraft.engineKind, 1);
+    EXPECT_EQ(Aircraft.flapKind, 0);
+    EXPECT_EQ(Aircraft.massFromBudget, 0);
+    EXPECT_NEAR(Aircraft.takeoffMass, written.takeoffMass, 5e-4);
+    EXPECT_NEAR(Aircraft.htRootChord, written.htRootChord, 5e-4);
+    EXPECT_FLOAT_EQ(Aircraft.baseArea, -0.25f);
+    EXPECT_FLOAT_EQ(Aircraft.fuelPerPowerHour, 0.000476f);
+    EXPECT_FLOAT_EQ(Aircraft.fuelPerThrustHour, 0.0357f);
+    EXPECT_FLOAT_EQ(Aircraft.enginePower, 15000.0f);
+    // Not stored: they keep their values.
+    EXPECT_EQ(Aircraft.engineCount, 3);
+    EXPECT_FLOAT_EQ(Aircraft.thrustPerEngine, 900.0f);
+}
+
+TEST_F(AircraftFileTest, OptionalLinesAndLooseEndsAreAccepted) {
+    struct Case {
+        const char* name;
+        std::string text;
+        bool massLineRead, tailLineRead;
+    } cases[] = {
+        {"nine lines", FirstLines(9), false, false},
+        {"ten lines", FirstLines(10), true, false},
+        {"eleven lines", DefaultFile(), true, true},
+        {"blank lines after nine", FirstLines(9) + "\r\n  \r\n\r\n", false, false},
+        {"blank lines after eleven", DefaultFile() + " \n\n", true, true},
+        {"no line end at the end", FirstLines(10) + " 0.600 1", true, true},
+    };
+    for (const Case& c : cases) {
+        SetAircraftDefaults();
+        Aircraft.payloadMass = 1.0f;
+        Aircraft.massFromBudget = 0;
+        Aircraft.tailArmFraction = 0.25f;
+        Aircraft.flapKind = 0;
+        std::string error;
+        ASSERT_TRUE(Read(c.text, error)) << c.name << ": " << Cp866ToUtf8(error);
+        EXPECT_EQ(Aircraft.payloadMass, c.massLineRead ? 100.0f : 1.0f) << c.name;
+        EXPECT_EQ(Aircraft.massFromBudget, c.massLineRead ? 1 : 0) << c.name;
+        EXPECT_EQ(Aircraft.tailArmFraction, c.tailLineRead ? 0.6f : 0.25f) << c.name;
+        EXPECT_EQ(Aircraft.flapKind, c.tailLineRead ? 1 : 0) << c.name;
+    }
+}
+
+TEST_F(AircraftFileTest, LineFeedsAndAnyLineTwoAreAccepted) {
+    std::string text = DefaultFile();
+    std::string lineFeeds;
+    for (char c : text)
+        if (c != '\r') lineFeeds += c;
+    std::size_t second = lineFeeds.find('\n') + 1;
+    lineFeeds.replace(second, 1, "anything 12 x");
+    Aircraft.wingSpan = 9.0f;
+    std::string error;
+    ASSERT_TRUE(Read(lineFeeds, error)) << Cp866ToUtf8(error);
+    EXPECT_FLOAT_EQ(Aircraft.wingSpan, 6.6f);
+}
+
+TEST_F(AircraftFileTest, ABadFileChangesNothingAndNamesTheLine) {
+    auto replaced = [](int line, const std::string& text) {
+        std::string file = DefaultFile();
+        std::size_t start = 0;
+        for (int i = 1; i < line; ++i) start = file.find("\r\n", start) + 2;
+        std::size_t end = file.find("\r\n", start);
+        return file.replace(start, end - start, text);
+    };
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* line;
+    } cases[] = {
+        {"empty file", "", "строка 3"},
+        {"title only", "Title\r\n0\r\n", "строка 3"},
+        {"ends in line 5", FirstLines(4) + " 2.000  0.500", "строка 5"},
+        {"ends before line 9", FirstLines(8), "строка 9"},
+        {"malformed number", replaced(7, " 5.000  0,600  1.200  0.400  0.000  0  1.000"), "строка 7"},
+        {"letters", replaced(3, "heavy"), "строка 3"},
+        {"real layout", replaced(4, " 6.6 1 1 0.08 1.5 1 1 1.0"), "строка 4"},
+        {"layout 3", replaced(4, " 6.6 1 1 0.08 1.5 1 1 3"), "строка 4"},
+        {"layout 0", replaced(4, " 6.6 1 1 0.08 1.5 1 1 0"), "строка 4"},
+        {"cockpit 2", replaced(7, " 5 0.6 1.2 0.4 0 2 1"), "строка 7"},
+        {"engine kind 5", replaced(10, "100 10 50 4 0.000476 0.0357 2000 1 5 1"), "строка 10"},
+        {"mass mode 2", replaced(10, "100 10 50 4 0.000476 0.0357 2000 1 0 2"), "строка 10"},
+        {"flap kind 3", replaced(11, " 0.600 3"), "строка 11"},
+        {"partial line 10", FirstLines(9) + "100.000 10.000", "строка 10"},
+        {"beyond single range", replaced(3, "1e40"), "строка 3"},
+    };
+    for (const Case& c : cases) {
+        SetAircraftDefaults();
+        FileTitle = "Before"_cp;
+        AircraftParams before = Aircraft;
+        std::string error;
+        EXPECT_FALSE(Read(c.text, error)) << c.name;
+        EXPECT_EQ(std::memcmp(&before, &Aircraft, sizeof Aircraft), 0) << c.name;
+        EXPECT_EQ(FileTitle, "Before"_cp) << c.name;
+        EXPECT_NE(error.find(Utf8ToCp866(c.line)), std::string::npos)
+            << c.name << ": " << Cp866ToUtf8(error);
+    }
+}
+
+TEST_F(AircraftFileTest, AValueThatCannotBeComputedIsStoredAsZero) {
+    Aircraft.extraMassPercent = 100.0f;
+    CalculateAircraft();
+    ASSERT_TRUE(std::isnan(Aircraft.takeoffMass));
+    std::string text = Written();
+    EXPECT_NE(text.find("\r\n 0.000 \r\n"), std::string::npos);
+    std::string error;
+    EXPECT_TRUE(Read(text, error)) << Cp866ToUtf8(error);
+}
+
+TEST_F(AircraftFileTest, LongTitlesKeepTheirFirst255Characters) {
+    std::string text = DefaultFile();
+    text.replace(0, text.find("\r\n"), std::string(300, 'A'));
+    std::string error;
+    ASSERT_TRUE(Read(text, error));
+    EXPECT_EQ(FileTitle, std::string(255, 'A'));
+}

@@ -1,0 +1,103 @@
+// The file menu tests' fixture.
+#include "files_fixture.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "device/screen_device.h"
+#include "files/aer_file.h"
+#include "files/file_menu.h"
+#include "files/output_menu.h"
+#include "kernel/display_list.h"
+#include "model/aircraft_params.h"
+#include "model/airframe.h"
+#include "model/engine.h"
+#include "platform/platform.h"
+#include "screens/aircraft_screen.h"
+#include "ui/ui_toolkit.h"
+#include "viewer/app_hooks.h"
+#include "viewer/navigation.h"
+#include "viewer/view_state.h"
+
+namespace fs = std::filesystem;
+
+void FilesTest::SetUp() {
+    std::string pattern = (fs::temp_directory_path() / "files_test_XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir = fs::canonical(pattern);
+    savedDirectory = fs::current_path();
+    fs::current_path(dir);
+    InitMouseLayer();
+    InitScreenDeviceKeys();
+    InitUiToolkit();
+    InitAppHooks();
+    InitList();
+    InitEngineModel();
+    SetAircraftDefaults();
+    CalculateAircraft();
+    CurrentFileName.clear();
+    ASSERT_TRUE(platform::OpenHeadless(640, 480));
+    BindScreenDevice();
+    Hooks.OpenViewHook();
+    Hooks.WID_RIS = DrawAircraftScreen;
+    Hooks.WID_GRAN = DrawingExtents;
+    Hooks.PrintHook = PlotterMessage;
+    FitView(0, 0, 420, 300);
+}
+
+void FilesTest::TearDown() {
+    platform::SetScriptEndHandler(nullptr);
+    ReleaseList();
+    platform::Shutdown();
+    ShutdownUiToolkit();
+    std::error_code code;
+    fs::current_path(savedDirectory, code);
+    fs::remove_all(dir, code);
+}
+
+void FilesTest::Keys(const std::string& script) {
+    std::string error;
+    ASSERT_TRUE(platform::QueueKeyScript(script, error)) << error;
+}
+
+Key FilesTest::RunFileMenu(Key key, const std::string& script) {
+    Keys(script);
+    FileMenu(key);
+    return key;
+}
+
+void FilesTest::MakeFile(const std::string& name, const std::string& text) {
+    std::ofstream(dir / name, std::ios::binary) << text;
+}
+
+std::string FilesTest::ReadFile(const std::string& name) {
+    std::ifstream in(dir / name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::vector<std::string> FilesTest::DirectoryNames() {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string CurrentAircraftText() {
+    std::ostringstream text;
+    WriteAircraftFile(text);
+    return text.str();
+}
+
+std::vector<std::string> SplitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t start = 0, end;
+    while ((end = text.find("\r\n", start)) != std::string::npos) {
+        lines.push_back(text.substr(start, end - start));
+        start = end + 2;
+    }
+    if (start < text.size()) lines.push_back(text.substr(start));
+    return lines;
+}

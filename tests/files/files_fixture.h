@@ -1,0 +1,35 @@
+// Test fixture of the file and output menus: the program's subsystems brought up headless
+// in start-up order (without the start-up screens), the aircraft picture in WID_RIS, in a
+// fresh temporary directory that is the current directory meanwhile.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "device/device_table.h"
+
+class FilesTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    void Keys(const std::string& script);
+    // FileMenu entered with `key`; returns the key it left with.
+    Key RunFileMenu(Key key, const std::string& script);
+    void MakeFile(const std::string& name, const std::string& text);
+    std::string ReadFile(const std::string& name);
+    // Names in the temporary directory, sorted.
+    std::vector<std::string> DirectoryNames();
+
+    std::filesystem::path dir;
+
+private:
+    std::filesystem::path savedDirectory;
+};
+
+// The aircraft file the current aircraft and title give.
+std::string CurrentAircraftText();
+// The lines of a CR LF text.
+std::vector<std::string> SplitLines(const std::string& text);

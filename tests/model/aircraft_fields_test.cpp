@@ -1,0 +1,46 @@
+// The field table: names, inputs and the values an input accepts.
+#include <cmath>
+#include <cstring>
+#include <set>
+#include <string>
+
+#include "model/aircraft_fields.h"
+#include "model_test_support.h"
+
+TEST(AircraftFields, NamesAreUniqueAndFound) {
+    std::set<std::string> names;
+    for (int i = 0; i < kAircraftFieldCount; ++i) {
+        EXPECT_TRUE(names.insert(kAircraftFields[i].name).second) << kAircraftFields[i].name;
+        EXPECT_EQ(FindAircraftField(kAircraftFields[i].name), &kAircraftFields[i]);
+    }
+    EXPECT_EQ(FindAircraftField("noSuchField"), nullptr);
+    EXPECT_NE(FindAircraftField("sweepClimbRate"), nullptr);
+}
+
+TEST_F(ModelTest, InputsAcceptOnlyValuesTheyCanHold) {
+    struct Case {
+        const char* field;
+        double value;
+        bool accepted;
+    } cases[] = {
+        {"wingSpan", 8.5, true},        {"wingSpan", 1e39, false},
+        {"wingSpan", NAN, false},       {"wingLayout", 2, true},
+        {"wingLayout", 3, false},       {"wingLayout", 1.5, false},
+        {"engineKind", 1, true},        {"engineKind", -1, false},
+        {"engineCount", 4, true},       {"engineCount", 0, false},
+        {"massFromBudget", 0, true},    {"flapKind", 2, false},
+        {"openCockpit", 1, true},       {"wingArea", 3.0, false},
+        {"maxSpeed", 10.0, false},      {"thrustPerEngine", 500, true},
+    };
+    for (const Case& c : cases) {
+        const AircraftField* field = FindAircraftField(c.field);
+        ASSERT_NE(field, nullptr) << c.field;
+        AircraftParams before = Aircraft;
+        EXPECT_EQ(SetAircraftInput(*field, c.value), c.accepted) << c.field << " " << c.value;
+        if (!c.accepted) {
+            EXPECT_EQ(std::memcmp(&before, &Aircraft, sizeof Aircraft), 0) << c.field;
+        }
+    }
+    EXPECT_FLOAT_EQ(Aircraft.wingSpan, 8.5f);
+    EXPECT_EQ(Aircraft.engineCount, 4);
+}

@@ -1,0 +1,162 @@
+// Flight performance: configuration speeds, the sweep, take-off and the speed table.
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "base/cp866.h"
+#include "device/device_table.h"
+#include "model/aircraft_params.h"
+#include "model/airframe.h"
+#include "model/performance.h"
+#include "model_test_support.h"
+
+namespace {
+
+// A device whose keyboard holds a script of keys; restores the table afterwards.
+struct KeyScript {
+    static inline std::vector<Key> keys;
+    static inline std::size_t next = 0;
+    DeviceTable saved = Device;
+
+    explicit KeyScript(std::vector<Key> script) {
+        keys = std::move(script);
+        next = 0;
+        Device.KeyPressed = [] { return next < keys.size(); };
+        Device.GetKey = [] { return next < keys.size() ? keys[next++] : Key(' '); };
+    }
+    ~KeyScript() { Device = saved; }
+};
+
+std::vector<std::string> TableLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
+        lines.push_back(text.substr(start, end - start));
+    EXPECT_EQ(start, text.size()) << "every line ends with CR LF";
+    return lines;
+}
+
+std::string Table() {
+    std::ostringstream out;
+    WritePerformanceTable("Title"_cp, out);
+    return out.str();
+}
+
+void MakeThrustExceedDragEverywhere() {
+    Aircraft.engineKind = 1;
+    Aircraft.thrustPerEngine = 100000.0f;
+}
+
+}  // namespace
+
+TEST_F(CalculatedModelTest, SweepStopsAtTheFirstPointBeyondTwiceMinimumSpeedWithoutThrust) {
+    const AircraftParams& a = Aircraft;
+    EXPECT_FLOAT_EQ(a.speedStep, 0.25f);
+    int last = a.sweepCount;
+    ASSERT_GT(last, 1);
+    ASSERT_LT(last, 300);
+    EXPECT_FLOAT_EQ(a.sweepEndSpeed, last * 0.25f);
+    EXPECT_GT(a.sweepEndSpeed, 2 * a.minSpeed);
+    EXPECT_LT(a.sweepFullThrust[last], a.sweepDrag[last]);
+    int lastLevel = 0;
+    for (int i = 1; i <= last; ++i) {
+        if (i < last && i * 0.25 > 2 * a.minSpeed) {
+            EXPECT_GE(a.sweepFullThrust[i], a.sweepDrag[i]) << i;
+        }
+        if (a.sweepClimbRate[i] >= 0) lastLevel = i;
+    }
+    // Thrust fell below drag before the end, so there is no refinement.
+    ASSERT_LE(a.sweepFullThrust[last - 1], a.sweepDrag[last - 1]);
+    EXPECT_FLOAT_EQ(a.maxSpeed, lastLevel * 0.25f);
+}
+
+TEST_F(CalculatedModelTest, ResultsAreConsistentWithTheSweep) {
+    const AircraftParams& a = Aircraft;
+    EXPECT_FLOAT_EQ(a.liftoffSpeed, a.minSpeed);  // take-off flaps at 0 degrees
+    EXPECT_LT(a.landingSpeed, a.minSpeed);
+    EXPECT_FLOAT_EQ(a.takeoffCyMax, a.profileCyMax);
+    EXPECT_GT(a.landingCyMax, a.takeoffCyMax);
+    EXPECT_GT(a.maxClimbRate, 0.0f);
+    EXPECT_GT(a.takeoffRun, 0.0f);
+    EXPECT_GT(a.takeoffDistance, a.takeoffRun);
+    EXPECT_EQ(a.flapAngle, 0.0f);  // the clean polar after the airborne phase
+    float best = 0;
+    for (int i = 1; i <= a.sweepCount; ++i) best = std::max(best, a.sweepClimbRate[i]);
+    EXPECT_FLOAT_EQ(a.maxClimbRate, best);
+    EXPECT_GT(a.minDragSpeed, a.minSpeed);
+}
+
+TEST_F(ModelTest, ThrustAboveDragEverywhereEndsTheSweepAfter300Points) {
+    MakeThrustExceedDragEverywhere();
+    CalculateAircraft();
+    const AircraftParams& a = Aircraft;
+    EXPECT_EQ(a.sweepCount, 300);
+    EXPECT_FLOAT_EQ(a.sweepEndSpeed, 75.0f);
+    double e299 = double(a.sweepFullThrust[299]) - a.sweepDrag[299];
+    double e300 = double(a.sweepFullThrust[300]) - a.sweepDrag[300];
+    EXPECT_NEAR(a.maxSpeed, 75.0 + e300 * 0.25 / (e299 - e300), 1e-3);
+    EXPECT_GT(a.maxSpeed, 75.0f);
+}
+
+TEST_F(ModelTest, AWeakEngineGivesNoTakeoffAndNoMaximumSpeed) {
+    Aircraft.enginePower = 500.0f;
+    CalculateAircraft();
+    EXPECT_EQ(Aircraft.takeoffRun, 0.0f);
+    EXPECT_EQ(Aircraft.takeoffDistance, 0.0f);
+    EXPECT_EQ(Aircraft.maxClimbRate, 0.0f);
+    EXPECT_TRUE(std::isnan(Aircraft.maxSpeed));
+}
+
+TEST_F(ModelTest, EscDuringTakeoffEndsTheCalculationWithPartialFigures) {
+    CalculateAircraft();
+    float previousDistance = Aircraft.takeoffDistance;
+    KeyScript keys({'x', 'y', 27});
+    EXPECT_FALSE(CalculateAircraft());
+    EXPECT_EQ(KeyScript::next, 3u);  // the other keys were read and dropped
+    EXPECT_EQ(Aircraft.takeoffRun, 0.0f);  // three steps do not reach lift-off speed
+    EXPECT_EQ(Aircraft.takeoffDistance, previousDistance);
+}
+
+TEST_F(ModelTest, OtherKeysDoNotStopTheCalculation) {
+    KeyScript keys({'a', 'b', ' '});
+    EXPECT_TRUE(CalculateAircraft());
+    EXPECT_EQ(KeyScript::next, 3u);
+    EXPECT_GT(Aircraft.takeoffDistance, 0.0f);
+}
+
+TEST_F(CalculatedModelTest, SpeedTableHasItsHeadingAndFixedFields) {
+    std::vector<std::string> lines = TableLines(Table());
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "Title"_cp);
+    EXPECT_EQ(lines[1], " V,км/ч    Cy       Q,Н     P,Н   n,об/мин  Vy,м/с"_cp);
+    // Below the stall the table shows cyMax and no climb.
+    EXPECT_EQ(lines[2].substr(0, 16), "   5.0    1.500 ");
+    EXPECT_EQ(lines[2].size(), 6u + 1 + 8 + 1 + 8 + 1 + 8 + 1 + 6 + 1 + 8);
+    EXPECT_EQ(lines[2].substr(lines[2].size() - 9), "     0.00");
+    EXPECT_FLOAT_EQ(Aircraft.speedStep, static_cast<float>(5 / 3.6));
+    const std::string& last = lines.back();
+    double lastSpeed = std::stod(last.substr(0, 6));
+    EXPECT_NEAR(lastSpeed, 5.0 * (lines.size() - 2), 0.05);
+    EXPECT_GT(lastSpeed / 3.6, 2 * Aircraft.minSpeed);
+}
+
+TEST_F(CalculatedModelTest, SpeedTableLeavesTheSweepArraysOfTheCalculation) {
+    int count = Aircraft.sweepCount;
+    float endSpeed = Aircraft.sweepEndSpeed;
+    float drag = Aircraft.sweepDrag[10];
+    Table();
+    EXPECT_EQ(Aircraft.sweepCount, count);
+    EXPECT_EQ(Aircraft.sweepEndSpeed, endSpeed);
+    EXPECT_EQ(Aircraft.sweepDrag[10], drag);
+}
+
+TEST_F(ModelTest, SpeedTableWithThrustAboveDragStopsAfter300Lines) {
+    MakeThrustExceedDragEverywhere();
+    CalculateAircraft();
+    std::vector<std::string> lines = TableLines(Table());
+    ASSERT_EQ(lines.size(), 302u);
+    EXPECT_EQ(lines.back().substr(0, 6), "1500.0");
+    // The constant-thrust engine leaves the last propeller speed in the n column.
+    EXPECT_EQ(lines.back().substr(34, 6), "  2400");
+}
