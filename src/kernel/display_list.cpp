@@ -41,6 +41,7 @@ void AddPoint(float x, float y, float z) {
 void FinishList() {
     List.polylineStart[0] = List.polylineCount;
     List.polylineStart[List.polylineCount + 1] = List.pointCount + 1;
+    FlushPagingFile();
 }
 
 void AddText(const std::string& text, float x0, float y0, float z0, float x1, float y1,

@@ -2,6 +2,9 @@
 // singles at record 3(n - 1400) + 1 (records 0 to 3 are never written), read and
 // written with positioned I/O on one descriptor.
 //
+// Consecutive points are gathered in one block of the file (1024 points) before they
+// are written, and read a block at a time; FlushPagingFile writes what is pending.
+//
 // Safety: the file is created exclusively, so nothing that exists is ever overwritten;
 // only the file this run created is erased (checked by device and inode), also from a
 // signal handler. When no file can be created anywhere, the points stay in memory.
@@ -12,6 +15,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -26,13 +30,24 @@ namespace {
 
 constexpr int32_t kFirstPagedPoint = 1401;
 constexpr int kNameVariants = 100;  // BUF.TMP, BUF1.TMP ... BUF99.TMP
+constexpr int32_t kBlockPoints = 1024;
+
+// A window on consecutive points of the file: [first, first + count).
+struct PointBlock {
+    int32_t first = 0;
+    int32_t count = 0;
+    bool dirty = false;
+    float xyz[kBlockPoints * 3];
+};
 
 struct PagingStore {
     bool inMemory = false;           // no file could be created: points kept here
     bool writeFailureShown = false;
     bool readFailureShown = false;
     bool notOpenShown = false;
-    int32_t highestStored = 0;       // highest point number written to the file
+    int32_t highestStored = 0;       // highest point number stored in the file or block
+    int32_t highestWritten = 0;      // highest point number the file itself holds
+    PointBlock block;
     std::vector<float> memory;       // x, y, z of points 1401.. when inMemory
     std::string path;
     std::string firstDirectory;      // "" is the current directory
@@ -111,14 +126,18 @@ bool ReadFromFile(int32_t n, float xyz[3]) {
 }
 
 // After a failed write the file is left alone and the batch continues in memory,
-// taking along what the file already holds.
+// taking along what the file and the pending block hold.
 void MoveToMemory() {
     Store.inMemory = true;
-    for (int32_t n = kFirstPagedPoint; n <= Store.highestStored; ++n) {
+    for (int32_t n = kFirstPagedPoint; n <= Store.highestWritten; ++n) {
         float xyz[3] = {0, 0, 0};
         if (!ReadFromFile(n, xyz)) xyz[0] = xyz[1] = xyz[2] = 0;
         std::memcpy(MemorySlot(n), xyz, sizeof xyz);
     }
+    const PointBlock& b = Store.block;
+    for (int32_t k = 0; k < b.count; ++k) std::memcpy(MemorySlot(b.first + k), &b.xyz[3 * k], 12);
+    Store.block.count = 0;
+    Store.block.dirty = false;
 }
 
 void ReportOnce(bool& shown, const char* message) {
@@ -126,6 +145,68 @@ void ReportOnce(bool& shown, const char* message) {
     shown = true;
     ShowPrompt(0, message);
     Device.Delay(500);
+}
+
+// Writes the pending block; false (reported once, points moved to memory) on failure.
+bool WriteBlock() {
+    PointBlock& b = Store.block;
+    if (!b.dirty || b.count == 0) return true;
+    const ssize_t size = static_cast<ssize_t>(b.count) * 12;
+    if (pwrite(PagingFd, b.xyz, size, RecordOffset(b.first)) == size) {
+        b.dirty = false;
+        Store.highestWritten = std::max(Store.highestWritten, b.first + b.count - 1);
+        return true;
+    }
+    ReportOnce(Store.writeFailureShown, "BUF_PUT-Ошибка записи файла"_cp);
+    MoveToMemory();
+    return false;
+}
+
+// Loads the block of stored points starting at n.
+void LoadBlock(int32_t n) {
+    PointBlock& b = Store.block;
+    b.first = n;
+    b.count = 0;
+    const int32_t wanted = std::min(kBlockPoints, Store.highestWritten - n + 1);
+    if (wanted <= 0) return;
+    const ssize_t got = pread(PagingFd, b.xyz, static_cast<size_t>(wanted) * 12, RecordOffset(n));
+    if (got < 12) {
+        ReportOnce(Store.readFailureShown, "BUF_GET-Ошибка чтения файла"_cp);
+        return;
+    }
+    b.count = static_cast<int32_t>(got / 12);
+}
+
+bool InBlock(int32_t n) { return n >= Store.block.first && n < Store.block.first + Store.block.count; }
+
+// Stores a point through the block; a point that does not continue the block starts a
+// new one.
+void PutThroughBlock(int32_t n, const float xyz[3]) {
+    PointBlock& b = Store.block;
+    const bool extends = b.count > 0 && n == b.first + b.count && b.count < kBlockPoints;
+    if (!InBlock(n) && !extends) {
+        if (!WriteBlock()) {
+            std::memcpy(MemorySlot(n), xyz, 12);
+            return;
+        }
+        b.first = n;
+        b.count = 0;
+    }
+    const int32_t k = n - b.first;
+    std::memcpy(&b.xyz[3 * k], xyz, 12);
+    b.count = std::max(b.count, k + 1);
+    b.dirty = true;
+    Store.highestStored = std::max(Store.highestStored, n);
+}
+
+void GetThroughBlock(int32_t n, float xyz[3]) {
+    if (!InBlock(n)) {
+        if (n > Store.highestStored || !WriteBlock()) return;
+        if (Store.inMemory) return;
+        LoadBlock(n);
+        if (!InBlock(n)) return;
+    }
+    std::memcpy(xyz, &Store.block.xyz[3 * (n - Store.block.first)], 12);
 }
 
 void EraseOnSignal(int signal) {
@@ -143,15 +224,8 @@ void PagePutPoint(int32_t n, float x, float y, float z) {
     if (n < kFirstPagedPoint) return;
     if (PagingFd < 0 && !Store.inMemory) OpenPagingStore();
     const float xyz[3] = {x, y, z};
-    if (!Store.inMemory) {
-        if (pwrite(PagingFd, xyz, sizeof xyz, RecordOffset(n)) == sizeof xyz) {
-            if (n > Store.highestStored) Store.highestStored = n;
-            return;
-        }
-        ReportOnce(Store.writeFailureShown, "BUF_PUT-Ошибка записи файла"_cp);
-        MoveToMemory();
-    }
-    std::memcpy(MemorySlot(n), xyz, sizeof xyz);
+    if (Store.inMemory) std::memcpy(MemorySlot(n), xyz, sizeof xyz);
+    else PutThroughBlock(n, xyz);
 }
 
 void PageGetPoint(int32_t n, float& x, float& y, float& z) {
@@ -162,11 +236,18 @@ void PageGetPoint(int32_t n, float& x, float& y, float& z) {
         if (index + 3 <= Store.memory.size()) std::memcpy(xyz, &Store.memory[index], sizeof xyz);
     } else if (PagingFd < 0) {
         ReportOnce(Store.notOpenShown, "BUF_GET-Файл не открыт"_cp);
-    } else if (n <= Store.highestStored && !ReadFromFile(n, xyz)) {
-        ReportOnce(Store.readFailureShown, "BUF_GET-Ошибка чтения файла"_cp);
-        xyz[0] = xyz[1] = xyz[2] = 0;
+    } else {
+        GetThroughBlock(n, xyz);
+        if (Store.inMemory) {  // a pending write failed just now
+            PageGetPoint(n, x, y, z);
+            return;
+        }
     }
     x = xyz[0], y = xyz[1], z = xyz[2];
+}
+
+void FlushPagingFile() {
+    if (PagingFd >= 0 && !Store.inMemory) WriteBlock();
 }
 
 bool PagingFileOpen() { return PagingFd >= 0; }
@@ -191,7 +272,9 @@ void ClosePagingFile() {
     Store.memory.clear();
     Store.memory.shrink_to_fit();
     Store.inMemory = false;
-    Store.highestStored = 0;
+    Store.highestStored = Store.highestWritten = 0;
+    Store.block.first = Store.block.count = 0;
+    Store.block.dirty = false;
     Store.writeFailureShown = Store.readFailureShown = Store.notOpenShown = false;
 }
 

@@ -15,6 +15,9 @@
 void PagePutPoint(int32_t n, float x, float y, float z);
 void PageGetPoint(int32_t n, float& x, float& y, float& z);
 
+// Writes the points still gathered for the file (FinishList calls it).
+void FlushPagingFile();
+
 // True once a paging file exists (the record store is open).
 bool PagingFileOpen();
 // True when the points above 1400 are held in memory instead of a file.

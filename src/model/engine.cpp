@@ -58,11 +58,12 @@ inline double PropellerFlightSpeed(double speed) {
     return v < 1 ? 1.0 : v;
 }
 
-// `v` is a PropellerFlightSpeed.
-inline PropellerSample SamplePropeller(const PowerPlant& p, double v, double revs) {
+// `v` is a PropellerFlightSpeed; `row` is the advance row to start the search from
+// and receives the row used.
+inline PropellerSample SamplePropeller(const PowerPlant& p, double v, double revs, int& row) {
     double n = HeldAsSingle(revs);
     if (n < 1) n = 1;
-    AdvanceValues coefficients = InterpolateCurrentAdvance(p.overlap, v / (n * p.diameter));
+    AdvanceValues coefficients = InterpolateCurrentAdvance(p.overlap, v / (n * p.diameter), row);
     double power = HeldAsSingle(coefficients.power * p.airDensity * n * n * n * p.diameter5);
     return {power, coefficients.efficiency, v};
 }
@@ -73,7 +74,8 @@ inline PropellerLoad LoadOf(const PropellerSample& s) {
 }
 
 inline PropellerLoad PropellerPowerAt(const PowerPlant& p, double speed, double revs) {
-    return LoadOf(SamplePropeller(p, PropellerFlightSpeed(speed), revs));
+    int row = 1;
+    return LoadOf(SamplePropeller(p, PropellerFlightSpeed(speed), revs, row));
 }
 
 // One pass of the bisection: engine and propeller at rotation speed n.
@@ -81,10 +83,13 @@ struct BalanceSample {
     float revs;
     double enginePower;
     PropellerSample propeller;
+    int row;  // advance row used
 };
 
-inline BalanceSample SampleBalance(const PowerPlant& p, double v, float revs) {
-    return {revs, EnginePowerAt(p, revs), SamplePropeller(p, v, revs)};
+inline BalanceSample SampleBalance(const PowerPlant& p, double v, float revs, int near) {
+    BalanceSample s{revs, EnginePowerAt(p, revs), {}, near};
+    s.propeller = SamplePropeller(p, v, revs, s.row);
+    return s;
 }
 
 inline float Midpoint(float lo, float hi) { return static_cast<float>((double(lo) + hi) / 2.0); }
@@ -113,11 +118,12 @@ EngineState BalancePropeller(double speed) {
     float lo = Single(0.1 * p.nominalSpeed);
     float hi = Single(3.0 * p.nominalSpeed);
     BalanceSample last{};
+    last.row = 1;
     for (int pass = 1;; pass += 2) {
         float n = Midpoint(lo, hi);
-        BalanceSample middle = SampleBalance(p, v, n);
-        BalanceSample lower = SampleBalance(p, v, Midpoint(lo, n));
-        BalanceSample upper = SampleBalance(p, v, Midpoint(n, hi));
+        BalanceSample middle = SampleBalance(p, v, n, last.row);
+        BalanceSample lower = SampleBalance(p, v, Midpoint(lo, n), last.row);
+        BalanceSample upper = SampleBalance(p, v, Midpoint(n, hi), last.row);
         last = middle;
         bool engineAhead = EngineAhead(middle);
         if (BisectionEnds(middle, lo, hi, pass)) break;

@@ -110,7 +110,8 @@ void SetPropellerPitch(double pitch) {
 }
 
 AdvanceValues InterpolateAdvance(double overlap, double advance) {
-    return InterpolateCurrentAdvance(overlap, advance);
+    int row = 1;
+    return InterpolateCurrentAdvance(overlap, advance, row);
 }
 
 // ---- Propeller file ----

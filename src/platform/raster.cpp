@@ -34,6 +34,7 @@ struct Raster {
     Rgb6 dac[256]{};
     bool changed = true;
     uint64_t drawCount = 0;
+    std::vector<double> crossings;  // scratch of the polygon fill
 };
 
 Raster R;
@@ -153,7 +154,8 @@ int ScreenY(int y) { return R.viewport.y1 + y; }
 
 // Interior of a polygon on one scanline (pixel centres), even-odd rule.
 void FillScanline(int sy, int count, const int16_t* points) {
-    std::vector<double> crossings;
+    std::vector<double>& crossings = R.crossings;
+    crossings.clear();
     for (int i = 0; i < count; ++i) {
         const int j = (i + 1) % count;
         const double y1 = ScreenY(points[2 * i + 1]), y2 = ScreenY(points[2 * j + 1]);

@@ -66,7 +66,7 @@ DrawingGeometry ReadGeometry() {
 bool Maps(DrawingPoint p) {
     double x = p.a * double(DrawingScale) + DrawingOffsetX;
     double y = p.b * double(DrawingScale) + DrawingOffsetY;
-    return std::isfinite(x) && std::isfinite(y);
+    return FitsSingle(x) && FitsSingle(y);
 }
 
 // One polyline of view points, the a and b coordinates multiplied by signA and signB
@@ -151,8 +151,7 @@ void AddFrontShapes(const DrawingGeometry& d) {
 }
 
 bool StoreMapping(double scale, double offsetX, double offsetY) {
-    if (!(std::isfinite(scale) && std::isfinite(offsetX) && std::isfinite(offsetY) &&
-          std::fabs(offsetX) < 3e38 && std::fabs(offsetY) < 3e38 && scale < 3e38))
+    if (!FitsSingle(scale) || !FitsSingle(offsetX) || !FitsSingle(offsetY))
         return false;
     DrawingScale = static_cast<float>(scale);
     DrawingOffsetX = static_cast<float>(offsetX);

@@ -36,59 +36,66 @@ void AirframeMenu(Key& key) {
 
 // ---- wing -------------------------------------------------------------------------
 
+using A = AircraftParams;
+
 static bool IsMonoplane() { return Aircraft.wingLayout == 1; }
 
+// Items 1 to 9; item 3 depends on the layout and item 5 is the layout itself, item 6
+// opens the flaps form.
+constexpr FieldItem kWingItems[] = {
+    {"Размах "_cp, &A::wingSpan, 6, 3, "Размах крыла "_cp},
+    {"Корневая хорда "_cp, &A::wingRootChord, 6, 3, "Корневая хорда "_cp},
+    {nullptr, nullptr, 0, 0, nullptr},
+    {"Толщина"_cp, &A::wingThickness, 6, 3, "Относительная толщина профиля "_cp},
+    {nullptr, nullptr, 0, 0, nullptr},
+    {"Закрылки "_cp, &A::flapSpanFraction, 6, 3, nullptr},
+    {"Плечо оперения"_cp, &A::tailArmFraction, 6, 2, "Плечо оперения (0..1 от дл.фюзеляжа)"_cp},
+    {"Стат. момент ГО"_cp, &A::htVolume, 6, 4, "Стат. момент горизонтального оперения"_cp},
+    {"Стат. момент ВО"_cp, &A::vtVolume, 6, 4, "Стат. момент вертикального оперения"_cp},
+};
+
 static void FillWingItems() {
-    const AircraftParams& A = Aircraft;
     SetMenuItem(0, "Крыло"_cp);
-    SetMenuItemValue(1, "Размах "_cp, A.wingSpan, 6, 3);
-    SetMenuItemValue(2, "Корневая хорда "_cp, A.wingRootChord, 6, 3);
+    for (int i = 0; i < 9; ++i)
+        if (kWingItems[i].label) ShowFieldItem(int16_t(i + 1), kWingItems[i]);
     if (IsMonoplane())
-        SetMenuItemValue(3, "Сужение "_cp, A.wingTaper, 6, 3);
+        SetMenuItemValue(3, "Сужение "_cp, Aircraft.wingTaper, 6, 3);
     else
-        SetMenuItemValue(3, "Высота бипл.коробки"_cp, A.biplaneGap, 6, 3);
-    SetMenuItemValue(4, "Толщина"_cp, A.wingThickness, 6, 3);
+        SetMenuItemValue(3, "Высота бипл.коробки"_cp, Aircraft.biplaneGap, 6, 3);
     SetMenuItem(5, IsMonoplane() ? "Моноплан"_cp : "Биплан"_cp);
-    SetMenuItemValue(6, "Закрылки "_cp, A.flapSpanFraction, 6, 3);
-    SetMenuItemValue(7, "Плечо оперения"_cp, A.tailArmFraction, 6, 2);
-    SetMenuItemValue(8, "Стат. момент ГО"_cp, A.htVolume, 6, 4);
-    SetMenuItemValue(9, "Стат. момент ВО"_cp, A.vtVolume, 6, 4);
 }
 
 // Monoplane to biplane: each biplane wing gets half the monoplane's mean chord; biplane
 // to monoplane: the monoplane's mean chord becomes twice the biplane chord. A chord
 // that cannot be converted (a taper of 0 or less) stays; the layout switches anyway.
 static void SwitchWingLayout() {
-    AircraftParams& A = Aircraft;
-    const double taperTerm = 1.0 / A.wingTaper + 1.0;
-    const double chord = IsMonoplane() ? (taperTerm * A.wingRootChord / 2) / 2
-                                       : 2 * (2.0 * A.wingRootChord) / taperTerm;
-    if (A.wingTaper > 0 && std::isfinite(chord) && std::fabs(chord) < 3.4e38)
-        A.wingRootChord = static_cast<float>(chord);
-    A.wingLayout = IsMonoplane() ? 2 : 1;
+    AircraftParams& a = Aircraft;
+    const double taperTerm = 1.0 / a.wingTaper + 1.0;
+    const double chord = IsMonoplane() ? (taperTerm * a.wingRootChord / 2) / 2
+                                       : 2 * (2.0 * a.wingRootChord) / taperTerm;
+    if (a.wingTaper > 0 && std::isfinite(Single(chord))) a.wingRootChord = Single(chord);
+    a.wingLayout = IsMonoplane() ? 2 : 1;
 }
 
 static void EnterWingItem3() {
-    AircraftParams& A = Aircraft;
+    AircraftParams& a = Aircraft;
     if (IsMonoplane())
-        EnterTaperKeepingChordSum("Сужение крыла "_cp, A.wingTaper, A.wingRootChord);
+        EnterTaperKeepingChordSum("Сужение крыла "_cp, a.wingTaper, a.wingRootChord);
     else
-        EnterField("Высота бипланной коробки "_cp, A.biplaneGap);
+        EnterField("Высота бипланной коробки "_cp, a.biplaneGap);
 }
 
-// One action of the wing form; false for a key that leaves it.
+// One action of the wing form; false for a key that leaves it. Every change of the
+// wing or the tail arm resizes the tails; the thickness and the flaps do not.
 static bool ActOnWingItem(Key& key) {
-    AircraftParams& A = Aircraft;
     switch (key) {
-        case '1': EnterField("Размах крыла "_cp, A.wingSpan); break;
-        case '2': EnterField("Корневая хорда "_cp, A.wingRootChord); break;
         case '3': EnterWingItem3(); break;
-        case '4': EnterField("Относительная толщина профиля "_cp, A.wingThickness); return true;
+        case '4': EnterFieldItem(kWingItems[3]); return true;
         case '5': SwitchWingLayout(); break;
         case '6': FlapsForm(key); return key != kCtrlZ;
-        case '7': EnterField("Плечо оперения (0..1 от дл.фюзеляжа)"_cp, A.tailArmFraction); break;
-        case '8': EnterField("Стат. момент горизонтального оперения"_cp, A.htVolume); break;
-        case '9': EnterField("Стат. момент вертикального оперения"_cp, A.vtVolume); break;
+        case '1': case '2': case '7': case '8': case '9':
+            EnterFieldItem(kWingItems[key - '1']);
+            break;
         default: return false;
     }
     SizeTailsFromVolumes();
@@ -106,34 +113,32 @@ void WingForm(Key& key) {
 
 // ---- fuselage ---------------------------------------------------------------------
 
-static void FillFuselageItems() {
-    const AircraftParams& A = Aircraft;
-    SetMenuItem(0, "Фюзеляж"_cp);
-    SetMenuItemValue(1, "Длина  "_cp, A.fuselageLength, 6, 3);
-    SetMenuItemValue(2, "Ширина "_cp, A.fuselageWidth, 6, 3);
-    SetMenuItemValue(3, "Высота "_cp, A.fuselageHeight, 6, 3);
-    SetMenuItemValue(4, "Высота фонаря "_cp, A.canopyHeight, 6, 3);
-    SetMenuItemValue(5, "Донный срез "_cp, A.baseArea, 6, 3);
-    SetMenuItem(6, A.openCockpit == 0 ? "Закрытая кабина"_cp : "Открытая кабина"_cp);
-}
+// Items 1 to 5; item 6 switches between closed canopy and open cockpit.
+constexpr FieldItem kFuselageItems[] = {
+    {"Длина  "_cp, &A::fuselageLength, 6, 3, "Длина фюзеляжа "_cp},
+    {"Ширина "_cp, &A::fuselageWidth, 6, 3, "Ширина фюзеляжа "_cp},
+    {"Высота "_cp, &A::fuselageHeight, 6, 3, "Высота фюзеляжа "_cp},
+    {"Высота фонаря "_cp, &A::canopyHeight, 6, 3, "Высота фонаря "_cp},
+    {"Донный срез "_cp, &A::baseArea, 6, 3, "Площадь донного среза "_cp},
+};
+constexpr int kFuselageFieldItems = sizeof kFuselageItems / sizeof kFuselageItems[0];
 
-// The canopy's frontal area follows the canopy height only when that is entered.
-static void EnterCanopyHeight() {
-    AircraftParams& A = Aircraft;
-    EnterField("Высота фонаря "_cp, A.canopyHeight);
-    A.canopyArea = Single(0.8 * A.canopyHeight * A.fuselageWidth);
+static void FillFuselageItems() {
+    SetMenuItem(0, "Фюзеляж"_cp);
+    for (int i = 0; i < kFuselageFieldItems; ++i) ShowFieldItem(int16_t(i + 1), kFuselageItems[i]);
+    SetMenuItem(6, Aircraft.openCockpit == 0 ? "Закрытая кабина"_cp : "Открытая кабина"_cp);
 }
 
 static bool ActOnFuselageItem(Key key) {
-    AircraftParams& A = Aircraft;
-    switch (key) {
-        case '1': EnterField("Длина фюзеляжа "_cp, A.fuselageLength); break;
-        case '2': EnterField("Ширина фюзеляжа "_cp, A.fuselageWidth); break;
-        case '3': EnterField("Высота фюзеляжа "_cp, A.fuselageHeight); break;
-        case '4': EnterCanopyHeight(); break;
-        case '5': EnterField("Площадь донного среза "_cp, A.baseArea); break;
-        case '6': A.openCockpit = A.openCockpit == 0 ? 1 : 0; break;
-        default: return false;
+    AircraftParams& a = Aircraft;
+    if (key == '6') {
+        a.openCockpit = a.openCockpit == 0 ? 1 : 0;
+    } else if (key >= '1' && key < '1' + kFuselageFieldItems) {
+        EnterFieldItem(kFuselageItems[key - '1']);
+        // The canopy's frontal area follows the canopy height only when that is entered.
+        if (key == '4') a.canopyArea = Single(0.8 * a.canopyHeight * a.fuselageWidth);
+    } else {
+        return false;
     }
     return true;
 }

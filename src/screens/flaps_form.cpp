@@ -5,35 +5,36 @@
 #include "screens/forms.h"
 #include "viewer/menu.h"
 
+using A = AircraftParams;
+
+// Items 1 to 8; the maximum lift coefficients with flaps (5 and 6) are results.
+constexpr FieldItem kFlapsItems[] = {
+    {"Отн.размах "_cp, &A::flapSpanFraction, 6, 3, "Относительный размах закрылков (0...1) "_cp},
+    {"Взлетный угол "_cp, &A::takeoffFlapAngle, 6, 3, "Взлетный угол закрылков "_cp},
+    {"Посадочный угол "_cp, &A::landingFlapAngle, 6, 3, "Посадочный угол закрылков "_cp},
+    {"Cymax профиля "_cp, &A::profileCyMax, 6, 3, "Cymax без механизации "_cp},
+    {"Cymax взл. "_cp, &A::takeoffCyMax, 6, 3, nullptr},
+    {"Cymax пос. "_cp, &A::landingCyMax, 6, 3, nullptr},
+    {"Коэф.трения шасси"_cp, &A::groundFriction, 6, 3, "Коэф.трения шасси"_cp},
+    {"Высота взл.дист."_cp, &A::takeoffScreenHeight, 6, 1, "Высота взлетной дистанции "_cp},
+};
+constexpr int kFieldItems = sizeof kFlapsItems / sizeof kFlapsItems[0];
+
 static void FillFlapsItems() {
-    const AircraftParams& A = Aircraft;
     SetMenuItem(0, "Закрылки"_cp);
-    SetMenuItemValue(1, "Отн.размах "_cp, A.flapSpanFraction, 6, 3);
-    SetMenuItemValue(2, "Взлетный угол "_cp, A.takeoffFlapAngle, 6, 3);
-    SetMenuItemValue(3, "Посадочный угол "_cp, A.landingFlapAngle, 6, 3);
-    SetMenuItemValue(4, "Cymax профиля "_cp, A.profileCyMax, 6, 3);
-    SetMenuItemValue(5, "Cymax взл. "_cp, A.takeoffCyMax, 6, 3);
-    SetMenuItemValue(6, "Cymax пос. "_cp, A.landingCyMax, 6, 3);
-    SetMenuItemValue(7, "Коэф.трения шасси"_cp, A.groundFriction, 6, 3);
-    SetMenuItemValue(8, "Высота взл.дист."_cp, A.takeoffScreenHeight, 6, 1);
-    SetMenuItem(9, A.flapKind == 0 ? "Щиток"_cp : "Закрылок"_cp);
+    for (int i = 0; i < kFieldItems; ++i) ShowFieldItem(int16_t(i + 1), kFlapsItems[i]);
+    SetMenuItem(9, Aircraft.flapKind == 0 ? "Щиток"_cp : "Закрылок"_cp);
 }
 
-// One action of the form; false for a key that leaves it. Items 5 and 6 are results.
+// One action of the form; false for a key that leaves it. Item 9 switches between the
+// split flap and the slotted flap.
 static bool ActOnFlapsItem(Key key) {
-    AircraftParams& A = Aircraft;
-    switch (key) {
-        case '1': EnterField("Относительный размах закрылков (0...1) "_cp, A.flapSpanFraction); break;
-        case '2': EnterField("Взлетный угол закрылков "_cp, A.takeoffFlapAngle); break;
-        case '3': EnterField("Посадочный угол закрылков "_cp, A.landingFlapAngle); break;
-        case '4': EnterField("Cymax без механизации "_cp, A.profileCyMax); break;
-        case '5':
-        case '6': break;
-        case '7': EnterField("Коэф.трения шасси"_cp, A.groundFriction); break;
-        case '8': EnterField("Высота взлетной дистанции "_cp, A.takeoffScreenHeight); break;
-        case '9': A.flapKind = A.flapKind >= 1 ? 0 : A.flapKind + 1; break;
-        default: return false;
+    if (key >= '1' && key < '1' + kFieldItems) {
+        EnterFieldItem(kFlapsItems[key - '1']);
+        return true;
     }
+    if (key != '9') return false;
+    Aircraft.flapKind = Aircraft.flapKind >= 1 ? 0 : Aircraft.flapKind + 1;
     return true;
 }
 

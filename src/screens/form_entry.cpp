@@ -9,10 +9,12 @@
 #include "model/geometry.h"
 #include "screens/aircraft_screen.h"
 #include "ui/prompt.h"
+#include "viewer/menu.h"
 
 constexpr int16_t kMessagePause = 500;
 
-static bool FitsSingle(double value) { return std::fabs(value) <= 3.4e38; }
+// A real that can be stored as a single without becoming infinite.
+static bool StorableAsSingle(double value) { return std::isfinite(Single(value)); }
 
 void RecalculateAndRedraw() {
     CalculateAircraft();
@@ -31,7 +33,7 @@ void EnterScaledField(std::string_view prompt, float& field, double factor) {
     int16_t result = 0;
     EnterNumber(prompt, shown, result);
     const double stored = double(shown) / factor;
-    if (result == kEntryStored && FitsSingle(stored)) field = static_cast<float>(stored);
+    if (result == kEntryStored && StorableAsSingle(stored)) field = static_cast<float>(stored);
 }
 
 void EnterTaperKeepingChordSum(std::string_view prompt, float& taper, float& rootChord) {
@@ -47,7 +49,15 @@ void EnterTaperKeepingChordSum(std::string_view prompt, float& taper, float& roo
     }
     taper = entered;
     const double root = chordSum / (1.0 / taper + 1.0);
-    if (std::isfinite(root) && FitsSingle(root)) rootChord = static_cast<float>(root);
+    if (StorableAsSingle(root)) rootChord = static_cast<float>(root);
+}
+
+void ShowFieldItem(int16_t index, const FieldItem& item) {
+    SetMenuItemValue(index, item.label, Aircraft.*item.field, item.width, item.decimals);
+}
+
+void EnterFieldItem(const FieldItem& item) {
+    if (item.prompt) EnterField(item.prompt, Aircraft.*item.field);
 }
 
 std::string ValueText(double value, int width, int decimals) {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "device/device_table.h"
+#include "model/aircraft_params.h"
 
 // CalculateAircraft, then the whole aircraft screen.
 void RecalculateAndRedraw();
@@ -23,6 +24,19 @@ void EnterScaledField(std::string_view prompt, float& field, double factor);
 // after the entry root = s / (1/taper + 1). A taper of 0 or less, which no surface can
 // have, is refused with a one-line message and both fields stay.
 void EnterTaperKeepingChordSum(std::string_view prompt, float& taper, float& rootChord);
+
+// A menu item that shows a field of the aircraft and edits it with a number entry.
+struct FieldItem {
+    const char* label;                // CP866, shown with the value right-aligned
+    float AircraftParams::*field;
+    int16_t width, decimals;
+    const char* prompt;               // CP866; nullptr for a result that is not entered
+};
+
+// Item `index` of the menu: the label and the field's current value.
+void ShowFieldItem(int16_t index, const FieldItem& item);
+// The number entry of the item (nothing for a result).
+void EnterFieldItem(const FieldItem& item);
 
 // A value text of the menu items: `value` with `decimals` in a field of `width`, the
 // nearest integer when decimals is 0; "-----" when it cannot be computed.

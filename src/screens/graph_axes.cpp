@@ -6,6 +6,7 @@
 #include "base/numbers.h"
 #include "kernel/display_list.h"
 #include "model/aircraft_params.h"
+#include "model/geometry.h"
 #include "screens/sheet_batch.h"
 
 GraphFrameRecord GraphFrame;
@@ -25,15 +26,11 @@ void SetGraphFrame(double left, double right, double top, double bottom) {
     GraphFrame.bottom = static_cast<float>(bottom);
 }
 
-static float StoredReal(double value) {
-    return std::fabs(value) <= 3.0e38 ? static_cast<float>(value) : NAN;
-}
-
 void SetGraphRanges(double xmin, double xmax, double ymin, double ymax) {
-    GraphFrame.xmin = StoredReal(xmin);
-    GraphFrame.xmax = StoredReal(xmax);
-    GraphFrame.ymin = StoredReal(ymin);
-    GraphFrame.ymax = StoredReal(ymax);
+    GraphFrame.xmin = Single(xmin);
+    GraphFrame.xmax = Single(xmax);
+    GraphFrame.ymin = Single(ymin);
+    GraphFrame.ymax = Single(ymax);
 }
 
 bool GraphRangeUsable(double low, double high) {
@@ -53,7 +50,7 @@ static bool MapAxis(double low, double high, double length, double margin, float
                     float& offset) {
     bool usable = GraphRangeUsable(low, high);
     double s = usable ? length / (high - low) : 0.0;
-    if (!usable || !std::isfinite(s) || std::fabs(s) > 3.0e38 || s == 0.0) {
+    if (!usable || !FitsSingle(s) || s == 0.0) {
         usable = false;
         low = 0.0;
         s = length;

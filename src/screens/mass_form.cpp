@@ -1,50 +1,52 @@
 // The mass form: the take-off mass budget.
-#include <string>
-
 #include "base/cp866.h"
 #include "model/aircraft_params.h"
 #include "model/airframe.h"
-#include "model/geometry.h"
 #include "screens/form_entry.h"
 #include "screens/forms.h"
 #include "viewer/menu.h"
 
+using A = AircraftParams;
+
+// Items 1 to 7. Item 2 shows the structure mass (total surface × mass per m², as the
+// pass's calculation has just stored it) and edits the mass per m²; item 6 shows the
+// fuel mass and edits the specific consumption (EnterFuelConsumption).
+constexpr FieldItem kMassItems[] = {
+    {"Полезн.нагр.,кг "_cp, &A::payloadMass, 6, 1, " Полезная нагрузка,кг "_cp},
+    {"Конструкция "_cp, &A::structureMass, 6, 1, nullptr},
+    {"Двигатель, кг"_cp, &A::engineMass, 6, 1, "Масса одного двигателя, кг"_cp},
+    {"Время полета, ч "_cp, &A::flightTime, 5, 1, "Время полета, ч "_cp},
+    {"Высота полета, м "_cp, &A::flightAltitude, 5, 0, "Высота полета, м "_cp},
+    {"Масса топлива "_cp, &A::fuelMass, 6, 1, nullptr},
+    {"Дополн.масса,% "_cp, &A::extraMassPercent, 6, 1, "Дополнительная масса, % от взлетной "_cp},
+};
+constexpr int kItems = sizeof kMassItems / sizeof kMassItems[0];
+
 static void FillMassItems() {
-    const AircraftParams& A = Aircraft;
-    SetMenuItem(0, "Взлетная масса,кг "_cp + ValueText(A.takeoffMass, 6, 1));
-    SetMenuItemValue(1, "Полезн.нагр.,кг "_cp, A.payloadMass, 6, 1);
-    SetMenuItemValue(2, "Конструкция "_cp,
-                     Single(double(A.totalSurfaceArea) * A.surfaceMassPerArea), 6, 1);
-    SetMenuItemValue(3, "Двигатель, кг"_cp, A.engineMass, 6, 1);
-    SetMenuItemValue(4, "Время полета, ч "_cp, A.flightTime, 5, 1);
-    SetMenuItemValue(5, "Высота полета, м "_cp, A.flightAltitude, 5, 0);
-    SetMenuItemValue(6, "Масса топлива "_cp, A.fuelMass, 6, 1);
-    SetMenuItemValue(7, "Дополн.масса,% "_cp, A.extraMassPercent, 6, 1);
+    SetMenuItem(0, "Взлетная масса,кг "_cp + ValueText(Aircraft.takeoffMass, 6, 1));
+    for (int i = 0; i < kItems; ++i) ShowFieldItem(int16_t(i + 1), kMassItems[i]);
 }
 
-// Item 6 shows the fuel mass; the entry edits the specific consumption in kg per hp·h
-// (propeller engine) or per kgf·h (constant thrust).
+// Specific fuel consumption in kg per hp·h (propeller engine) or per kgf·h (constant
+// thrust); stored per W·h and per N·h.
 static void EnterFuelConsumption() {
-    AircraftParams& A = Aircraft;
-    if (A.engineKind == 0)
-        EnterScaledField("Уд.расх.топлива, кг/л.с*ч "_cp, A.fuelPerPowerHour, kWattsPerHorsepower);
-    else if (A.engineKind == 1)
-        EnterScaledField("Уд.расх.топлива, кг/кгс*ч "_cp, A.fuelPerThrustHour, A.gravity);
+    AircraftParams& a = Aircraft;
+    if (a.engineKind == 0)
+        EnterScaledField("Уд.расх.топлива, кг/л.с*ч "_cp, a.fuelPerPowerHour, kWattsPerHorsepower);
+    else if (a.engineKind == 1)
+        EnterScaledField("Уд.расх.топлива, кг/кгс*ч "_cp, a.fuelPerThrustHour, a.gravity);
 }
 
 // One entry of the budget; false for a key that leaves the form.
 static bool EnterMassItem(Key key) {
-    AircraftParams& A = Aircraft;
-    switch (key) {
-        case '1': EnterField(" Полезная нагрузка,кг "_cp, A.payloadMass); break;
-        case '2': EnterField("Удельная масса поверхности, кг/кв.м "_cp, A.surfaceMassPerArea); break;
-        case '3': EnterField("Масса одного двигателя, кг"_cp, A.engineMass); break;
-        case '4': EnterField("Время полета, ч "_cp, A.flightTime); break;
-        case '5': EnterField("Высота полета, м "_cp, A.flightAltitude); break;
-        case '6': EnterFuelConsumption(); break;
-        case '7': EnterField("Дополнительная масса, % от взлетной "_cp, A.extraMassPercent); break;
-        default: return false;
-    }
+    if (key == '2')
+        EnterField("Удельная масса поверхности, кг/кв.м "_cp, Aircraft.surfaceMassPerArea);
+    else if (key == '6')
+        EnterFuelConsumption();
+    else if (key >= '1' && key < '1' + kItems)
+        EnterFieldItem(kMassItems[key - '1']);
+    else
+        return false;
     return true;
 }
 
@@ -56,7 +58,7 @@ void MassForm(Key& key) {
     for (;;) {
         RecalculateAndRedraw();
         FillMassItems();
-        ChooseMenuItem(7, MenuItems, key);
+        ChooseMenuItem(kItems, MenuItems, key);
         if (!EnterMassItem(key)) return;
         UpdateMassBudget();
     }

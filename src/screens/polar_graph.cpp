@@ -57,7 +57,7 @@ void DrawLiftCurve() {
     bool drawable = true;
     for (const auto& p : points) {
         SheetPoint q = GraphPoint(p[0], p[1]);
-        drawable = drawable && std::fabs(q.x) < 3e38 && std::fabs(q.y) < 3e38;
+        drawable = drawable && FitsSingle(q.x) && FitsSingle(q.y);
     }
     ClearList();
     if (drawable) {

@@ -9,7 +9,7 @@
 
 static bool polylinePending = false;
 
-static bool FitsSingle(double v) { return std::fabs(v) <= 3.0e38; }
+bool FitsSingle(double value) { return std::fabs(value) <= 3.0e38; }
 
 void StartSheetPolyline() { polylinePending = true; }
 

@@ -5,6 +5,9 @@
 
 #include <string_view>
 
+// A real that stays finite when it is stored as a single.
+bool FitsSingle(double value);
+
 // The next AddSheetPoint starts a new polyline. The polyline is only opened when its
 // first point is accepted, so a curve whose samples are all rejected records nothing.
 void StartSheetPolyline();

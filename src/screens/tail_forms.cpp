@@ -37,7 +37,7 @@ const TailFields kVerticalTail = {"Вертикальное оперение"_cp
 void StoreVolume(float& volume, double area, double wingLength) {
     const AircraftParams& A = Aircraft;
     const double v = area * A.tailArmFraction * A.fuselageLength / A.wingArea / wingLength;
-    if (std::isfinite(v) && std::fabs(v) < 3.4e38) volume = static_cast<float>(v);
+    if (std::isfinite(Single(v))) volume = Single(v);
 }
 
 void FillTailItems(const TailFields& tail) {

@@ -10,8 +10,6 @@
 #include "viewer/navigation.h"
 #include "viewer/view_state.h"
 
-AppHooks Hooks{};
-
 void UndefinedHook(const std::string& name) {
     ShowPrompt(0, std::string("Не определена процедура "_cp) + name);
     Device.GetKey();
@@ -32,7 +30,20 @@ int16_t UndefinedExtents(float&, float&, float&, float&) {
 }
 void IgnoreCtrlZ() {}
 
+// The kernel's slots until the kernel starts: harmless.
+void NoBatchOutput() {}
+void NoPenMove(float, float, int16_t) {}
+void NoFileOutput(std::FILE*, const std::string&) {}
+
 }  // namespace
+
+// Every slot holds a harmless procedure from the start, before InitAppHooks runs.
+AppHooks Hooks = {
+    NoBatchOutput,       NoPenMove,         NoFileOutput,       NoFileOutput,
+    NotInThisVersion,    NotInThisVersion,  ResetView,          UndefinedPicture,
+    UndefinedDeleteLast, DrawViewOverlay,   IgnoreCtrlZ,        UndefinedExtents,
+    DrawCursorCross,
+};
 
 void InitAppHooks() {
     Hooks.OpenViewHook = ResetView;

@@ -18,9 +18,21 @@ Key AskForView(const char* question, int16_t kind) {
     return Device.GetKey();
 }
 
-void ClearDrawingAreaOnly() {
+// A new layout starts on a cleared drawing area, the current view stored first.
+void BeginLayout() {
     Device.SetWindow(0, 0, View.screenMaxX, View.drawingHeight);
     Device.ClearWindow();
+    StoreView(WindowViewKind, View.windowLayout);
+}
+
+// Draws windows first..last of a layout; the first becomes current.
+void ShowLayout(int16_t first, int16_t last) {
+    for (int16_t w = first; w <= last; ++w) {
+        SelectWindow(w);
+        RedrawView();
+    }
+    SelectWindow(first);
+    DrawWindowMarker();
 }
 
 // Runs the action in every window of the current layout, then in the current one again.
@@ -78,31 +90,19 @@ void OneWindowCommand() {
 }
 
 void TwoWindowsCommand() {
-    ClearDrawingAreaOnly();
-    StoreView(WindowViewKind, View.windowLayout);
-    for (int16_t w = 2; w <= 3; ++w) {
-        SelectWindow(w);
-        RedrawView();
-    }
-    SelectWindow(2);
-    DrawWindowMarker();
+    BeginLayout();
+    ShowLayout(2, 3);
 }
 
 void FourWindowsCommand() {
-    ClearDrawingAreaOnly();
-    StoreView(WindowViewKind, View.windowLayout);
+    BeginLayout();
     for (int16_t k = 1; k <= 3; ++k) {
         RecallView(StandardViewKind, k);
         for (int i = 0; i < 3; ++i)
             for (int j = 0; j < 3; ++j)
                 View.windowViews[k + 3].rotation[i][j] = static_cast<float>(View.rotation[i][j]);
     }
-    for (int16_t w = 4; w <= 7; ++w) {
-        SelectWindow(w);
-        RedrawView();
-    }
-    SelectWindow(4);
-    DrawWindowMarker();
+    ShowLayout(4, 7);
 }
 
 void FitAllWindowsCommand() { InEveryWindow(FitToPicture); }

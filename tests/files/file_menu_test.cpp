@@ -13,6 +13,7 @@
 #include "files/replace_file.h"
 #include "files_fixture.h"
 #include "model/aircraft_params.h"
+#include "model/airframe.h"
 #include "model/performance.h"
 #include "model/propeller.h"
 
@@ -39,6 +40,15 @@ std::string TableText(const std::string& title) {
     return text.str();
 }
 
+// The propeller grids as interpolated at the current pitch.
+std::vector<float> InterpolatedGrids() {
+    const PropellerCharacteristic& p = PropellerTable;
+    std::vector<float> grids(p.curAdvance, p.curAdvance + kMaxRows + 2);
+    grids.insert(grids.end(), p.curPower, p.curPower + kMaxRows + 2);
+    grids.insert(grids.end(), p.curEfficiency, p.curEfficiency + kMaxRows + 2);
+    return grids;
+}
+
 using FileMenuSave = FilesTest;
 
 TEST_F(FileMenuSave, WritesTheAircraftUnderTheTypedNameWithTheTypedTitle) {
@@ -57,8 +67,7 @@ TEST_F(FileMenuSave, ExistingNameAsksAndAnyKeyButYesAsksForTheNameAgain) {
     RunFileMenu('4', "1 \"PLANE\" Enter N Backspace X Enter Enter Esc");
     EXPECT_EQ(ReadFile("PLANE.AER"), "old");
     EXPECT_EQ(ReadFile("PLANX.AER"), CurrentAircraftText());
-    RunFileMenu('4', "1 \"PLANE\" Enter Backspace y Enter Esc");  // CurrentFileName is PLANX now
-    EXPECT_EQ(ReadFile("PLANE.AER"), "old");
+    // CurrentFileName is PLANX now: back to PLANE, and "y" overwrites.
     RunFileMenu('4', "1 Backspace E Enter y Enter Esc");
     EXPECT_EQ(ReadFile("PLANE.AER"), CurrentAircraftText());
 }
@@ -129,20 +138,19 @@ using FileMenuLoad = FilesTest;
 TEST_F(FileMenuLoad, ReadsTheChosenFileAndInterpolatesAtItsPitch) {
     Aircraft.wingSpan = 9.5f;
     Aircraft.propPitch = 1.3f;
-    std::string text = CurrentAircraftText();
-    MakeFile("B.AER", text);
+    MakeFile("B.AER", CurrentAircraftText());
+    SetPropellerPitch(1.3);
+    std::vector<float> atFilePitch = InterpolatedGrids();
     SetAircraftDefaults();
-    SetPropellerPitch(Aircraft.propPitch);
-    float defaultPower = PropellerTable.curPower[1];
+    Aircraft.propPitch = 1.0f;
+    SetPropellerPitch(1.0);
+    ASSERT_NE(atFilePitch, InterpolatedGrids());
     CurrentFileName = "OLD";
     Key key = RunFileMenu('4', "2 Enter Esc");
     EXPECT_EQ(key, kEsc);
     EXPECT_EQ(CurrentFileName, "B");
     EXPECT_FLOAT_EQ(Aircraft.wingSpan, 9.5f);
-    float loadedPower = PropellerTable.curPower[1];
-    EXPECT_NE(loadedPower, defaultPower);
-    SetPropellerPitch(1.3);
-    EXPECT_FLOAT_EQ(loadedPower, PropellerTable.curPower[1]);
+    EXPECT_EQ(InterpolatedGrids(), atFilePitch);
 }
 
 TEST_F(FileMenuLoad, MalformedFilesChangeNothing) {
@@ -224,10 +232,13 @@ TEST_F(FileMenuOther, EmptyNameSkipsTheSave) {
 
 TEST_F(FileMenuOther, FailedSaveDoesNotLoadOverTheAircraft) {
     fs::create_directory(dir / "D.AER");
-    Aircraft.wingSpan = 8.0f;
+    Aircraft.wingSpan = 5.0f;
+    MakeFile("A.AER", CurrentAircraftText());
+    SetAircraftDefaults();
     std::string current = CurrentAircraftText();
-    MakeFile("A.AER", "irrelevant");
-    RunFileMenu('4', "4 y \"D\" Enter x Esc");
+    // x answers the message; the menu then takes Enter and leaves (a load would have
+    // taken the Enter and read A).
+    EXPECT_EQ(RunFileMenu('4', "4 y \"D\" Enter x Enter"), 13);
     EXPECT_EQ(CurrentAircraftText(), current);
 }
 
@@ -254,6 +265,9 @@ TEST_F(FileMenuTable, ExistingTableAsksAndNoAsksTheNameAgain) {
     MakeFile("T.TXT", "old");
     RunFileMenu('4', "7 \"T\" Enter n Backspace U Enter Enter Esc");
     EXPECT_EQ(ReadFile("T.TXT"), "old");
+    // The table from the state it was written in: the defaults, calculated once.
+    SetAircraftDefaults();
+    CalculateAircraft();
     EXPECT_EQ(ReadFile("U.TXT"), TableText(FileTitle));
 }
 

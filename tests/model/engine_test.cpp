@@ -3,6 +3,7 @@
 
 #include "model/aircraft_params.h"
 #include "model/engine.h"
+#include "model/propeller.h"
 #include "model_test_support.h"
 
 TEST_F(ModelTest, EnginePowerAtNominalSpeedFollowsTheThrottle) {
@@ -54,4 +55,36 @@ TEST_F(ModelTest, ConstantThrustDoesNotDependOnSpeedNorTouchThePropeller) {
         EXPECT_EQ(state.propellerPower, 0.0);
     }
     EXPECT_EQ(Aircraft.propSpeed, lastPropSpeed);
+}
+
+// The thrust balance evaluates several passes at once; its result must be exactly
+// that of the plain bisection, pass by pass.
+TEST_F(ModelTest, ThrustBalanceIsExactlyThePlainBisection) {
+    auto plain = [](double speed) {
+        float lo = 0.1f * Aircraft.nominalSpeed, hi = 3.0f * Aircraft.nominalSpeed;
+        EngineState state{};
+        for (int pass = 1;; ++pass) {
+            float n = static_cast<float>((double(lo) + hi) / 2.0);
+            double engine = EnginePower(n);
+            PropellerLoad load = PropellerPower(speed, n);
+            state = {n, engine, load.power, load.thrust};
+            if (engine - load.power > 0)
+                lo = n;
+            else
+                hi = n;
+            if (double(hi) - lo < 0.0001 * n || pass >= 501) return state;
+        }
+    };
+    for (double throttle : {1.0, 0.75, 0.3})
+        for (double pitch : {0.6, 1.0, 1.37, 1.5})
+            for (double speed = 0.0; speed < 80.0; speed += 1.7) {
+                SetPropellerPitch(pitch);
+                Aircraft.throttleSetting = static_cast<float>(throttle);
+                EngineState expected = plain(speed);
+                EngineState actual = EngineThrust(speed);
+                ASSERT_EQ(actual.revs, expected.revs) << speed << " " << pitch << " " << throttle;
+                ASSERT_EQ(actual.enginePower, expected.enginePower);
+                ASSERT_EQ(actual.propellerPower, expected.propellerPower);
+                ASSERT_EQ(actual.thrust, expected.thrust);
+            }
 }

@@ -6,6 +6,7 @@
 #include "base/cp866.h"
 #include "model/aircraft_params.h"
 #include "model/propeller.h"
+#include "model/propeller_interpolation.h"
 #include "model_test_support.h"
 
 namespace {
@@ -150,4 +151,27 @@ TEST_F(ModelTest, ABadPropellerFileLeavesTheTableInForce) {
         EXPECT_EQ(std::memcmp(&Aircraft, &aircraftBefore, sizeof Aircraft), 0) << c.name;
         EXPECT_NE(error.find(Utf8ToCp866(c.line)), std::string::npos) << c.name << ": " << Cp866ToUtf8(error);
     }
+}
+
+// The row search may start anywhere: it must always find the interval the plain scan
+// over every interval finds.
+TEST_F(ModelTest, RowSearchFromAnyStartMatchesTheFullScan) {
+    PropellerCharacteristic& p = PropellerTable;
+    const float rows[] = {0.0f, 0.2f, 0.2f, 0.45f, 0.7f, 0.7f, 0.7f, 1.1f};
+    p.rowCount = 8;
+    for (int j = 1; j <= 8; ++j) p.curAdvance[j] = rows[j - 1];
+    NoteCurrentAdvanceOrder();
+    ASSERT_TRUE(CurrentAdvanceAscending);
+    auto fullScan = [&](double advance) {
+        int k = 1;
+        for (int m = 1; m <= p.rowCount - 1; ++m)
+            if (p.curAdvance[m] <= advance && advance <= p.curAdvance[m + 1]) k = m;
+        if (advance > p.curAdvance[p.rowCount]) k = p.rowCount - 1;
+        return k;
+    };
+    const double advances[] = {-1.0, 0.0, 0.1, 0.2, 0.3, 0.45, 0.5, 0.7, 0.9, 1.1, 1.5, NAN};
+    for (double advance : advances)
+        for (int start = -2; start <= 10; ++start)
+            EXPECT_EQ(AdvanceRow(p, advance, start), fullScan(advance))
+                << "advance " << advance << " from row " << start;
 }

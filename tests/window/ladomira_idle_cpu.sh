@@ -4,14 +4,14 @@
 # measurement, not a test: it prints the figure and always succeeds when it can run.
 # Usage: ladomira_idle_cpu.sh LADOMIRA [SECONDS]
 set -euo pipefail
-program=$1
+program=$(realpath "$1")
 seconds=${2:-5}
 source "$(dirname "$0")/ladomira_xvfb.sh"
 
 cd "$work"
 "$program" PARAM >/dev/null 2>&1 &   # a parameter: straight to the main menu
 app_pid=$!
-xdotool search --sync --onlyvisible --pid "$app_pid" >/dev/null
+timeout 20 xdotool search --sync --onlyvisible --pid "$app_pid" >/dev/null
 sleep 1
 
 ticks() { awk '{ print $14 + $15 }' "/proc/$app_pid/stat"; }

@@ -6,20 +6,22 @@
 # run of the same input, and the program must end cleanly with code 0.
 # Usage: ladomira_window_test.sh LADOMIRA CLOSE_WINDOW_HELPER
 set -euo pipefail
-program=$1
-closer=$2
+program=$(realpath "$1")
+closer=$(realpath "$2")
 source "$(dirname "$0")/ladomira_xvfb.sh"
 
 mkdir "$work/window" "$work/headless"
 cd "$work/window"
 "$program" --scale 1 --screenshot screen.png --dump aircraft.json >out.txt 2>err.txt &
 app_pid=$!
-window=$(xdotool search --sync --onlyvisible --pid "$app_pid" | head -n 1)
+window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$app_pid" | head -n 1)
+xdotool windowfocus --sync "$window"
 sleep 0.5
 
-send_key() { xdotool key --window "$window" "$@"; sleep 0.15; }
+# Real key events (XTEST) to the focused window, one at a time.
+send_key() { xdotool key "$@"; sleep 0.15; }
 send_key space                                             # past the help screen
-xdotool mousemove --window "$window" 50 430 click 1; sleep 0.6   # item 1 "Планер"
+xdotool mousemove --window "$window" 50 443 click 1; sleep 0.6   # item 1 "Планер"
 send_key 1                                                 # wing form
 send_key 1                                                 # span
 send_key 9 Return
@@ -38,7 +40,7 @@ app_pid=
 
 cd "$work/headless"
 "$program" --headless --screenshot screen.png --dump aircraft.json \
-    --keys 'Space click 50 430 1 1 "9" Enter Esc Esc PgUp b Ctrl-Z' >out.txt 2>err.txt
+    --keys 'Space click 50 443 1 1 "9" Enter Esc Esc PgUp b Ctrl-Z' >out.txt 2>err.txt
 
 cmp "$work/window/aircraft.json" "$work/headless/aircraft.json" ||
     { echo "the aircraft differs"; diff "$work/window/aircraft.json" aircraft.json | head; exit 1; }

@@ -1,10 +1,12 @@
 // A small program for the real-window test: it draws a test picture, then reads keys
 // through the screen device and draws a mark for each (its code in binary, a cross at
-// the mouse for a button key) until Esc. At the end it writes what the screen shows:
-// in a window the pixels read back from the window, headless the framebuffer.
+// the mouse for a button key) until Esc, or until the window is asked to close twice.
+// At the end it writes what the screen shows: in a window the pixels read back from
+// the window, headless the framebuffer.
 //   window_probe --window  OUT.png
 //   window_probe --headless OUT.png "KEY SCRIPT"
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -12,6 +14,24 @@
 #include "platform/platform.h"
 
 namespace {
+
+const char* outputPath = "";
+
+bool WriteOutput(bool window) {
+    std::string error;
+    const bool written =
+        window ? platform::WriteWindowCapture(outputPath, error) : platform::WriteScreenshot(outputPath, error);
+    if (!written) std::fprintf(stderr, "window_probe: %s\n", error.c_str());
+    return written;
+}
+
+// The second close request of the window ends the probe as Esc would.
+void CloseRequested() {
+    std::fprintf(stderr, "closed\n");
+    const bool written = WriteOutput(true);
+    platform::Shutdown();
+    std::exit(written ? 0 : 1);
+}
 
 void DrawTestPicture() {
     for (int16_t c = 0; c < 16; ++c) {
@@ -79,6 +99,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const bool window = std::strcmp(argv[1], "--window") == 0;
+    outputPath = argv[2];
     std::string error;
     if (window ? !platform::OpenWindow(640, 480, 2, error) : !platform::OpenHeadless(640, 480)) {
         std::fprintf(stderr, "window_probe: %s\n", error.c_str());
@@ -93,9 +114,9 @@ int main(int argc, char** argv) {
     BindScreenDevice();
     Device.OpenGraphics();
     DrawTestPicture();
+    platform::SetCloseHandler(CloseRequested);
     KeyLoop();
-    const bool written = window ? platform::WriteWindowCapture(argv[2], error) : platform::WriteScreenshot(argv[2], error);
-    if (!written) std::fprintf(stderr, "window_probe: %s\n", error.c_str());
+    const bool written = WriteOutput(window);
     platform::Shutdown();
     return written ? 0 : 1;
 }

@@ -38,19 +38,19 @@ static bool ParsePen(const std::string& text, int& pen) {
 static bool ParsePenLine(const std::string& line, PenAction& action, std::string& reason) {
     std::vector<std::string> fields = SplitFields(line);
     if (fields.size() != 3) {
-        reason = "ожидались три поля: X Y перо";
+        reason = "expected three fields: X Y pen";
         return false;
     }
     if (!ParseCoordinate(fields[0], action.u) || !ParseCoordinate(fields[1], action.v)) {
-        reason = "неверная координата";
+        reason = "bad coordinate";
         return false;
     }
     if (!ParsePen(fields[2], action.pen)) {
-        reason = "неверный номер пера";
+        reason = "bad pen number";
         return false;
     }
     if (action.pen < -1 || action.pen > 15) {
-        reason = "номер пера вне диапазона -1..15";
+        reason = "pen number outside -1..15";
         return false;
     }
     return true;
@@ -65,7 +65,7 @@ static bool Fail(PlotReadError& error, int line, const char* reason) {
 bool ReadPlotText(std::istream& in, PlotFile& plot, PlotReadError& error) {
     PlotFile read;
     std::string line;
-    if (!std::getline(in, line)) return Fail(error, 1, "файл пуст: нет строки заголовка");
+    if (!std::getline(in, line)) return Fail(error, 1, "empty file: no header line");
     StripLineEnd(line);
     read.header = line;
     int number = 1;
@@ -82,11 +82,11 @@ bool ReadPlotText(std::istream& in, PlotFile& plot, PlotReadError& error) {
         }
         read.actions.push_back(action);
     }
-    return Fail(error, number + 1, "файл оборван: нет конечной метки (перо -1)");
+    return Fail(error, number + 1, "file ends without the end mark (pen -1)");
 }
 
 bool ReadPlotFile(const std::string& path, PlotFile& plot, PlotReadError& error) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) return Fail(error, 0, "не удается открыть файл");
+    if (!in) return Fail(error, 0, "cannot open the file");
     return ReadPlotText(in, plot, error);
 }

@@ -22,7 +22,7 @@ struct PlotFile {
 // Where and why a file was refused; line 0 when the file could not be opened at all.
 struct PlotReadError {
     int line = 0;
-    std::string reason;  // UTF-8, for the terminal
+    std::string reason;  // for the terminal
 };
 
 // Largest coordinate magnitude accepted (drawing units); larger values are refused

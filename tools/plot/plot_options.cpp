@@ -7,12 +7,16 @@
 #include "base/numbers.h"
 
 const char* const kPlotUsage =
-    "Использование: ladomira-plot ФАЙЛ.UGF [-o ВЫХОД.svg|ВЫХОД.pdf|ВЫХОД.png] [--mono]\n"
-    "               [--page A4|A3|fit] [--pen-width ММ]\n"
-    "  -o ФАЙЛ        выходной файл; формат по расширению (по умолчанию ФАЙЛ.pdf)\n"
-    "  --mono         черные линии на белом вместо цветов экрана на черном\n"
-    "  --page         A4 или A3 (ориентация по рисунку), fit: 1 единица = 1 мм\n"
-    "  --pen-width    толщина пера в миллиметрах (по умолчанию 0.35)\n";
+    "Usage: ladomira-plot FILE.UGF [-o OUT.svg|OUT.pdf|OUT.png] [--mono]\n"
+    "                     [--page A4|A3|fit] [--pen-width MM] [--help]\n"
+    "Prints a plotter file: the pen numbers as the 16 screen colours on black.\n"
+    "  -o OUT           output file, format by its extension (default FILE.pdf)\n"
+    "  --mono           black lines on white\n"
+    "  --page A4|A3     the page, turned to the drawing, margins of 10 mm (default A4)\n"
+    "  --page fit       a page of the drawing's size at 1 unit = 1 mm, plus the margins\n"
+    "  --pen-width MM   line width on the page (default 0.35)\n"
+    "Exit status: 0 done, 1 the file could not be read or the page not written,\n"
+    "2 bad usage.\n";
 
 static std::string Upper(std::string text) {
     for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -41,13 +45,13 @@ static bool ApplyValueOption(const std::string& option, const std::string& value
     if (option == "-o") {
         options.outputPath = value;
         if (FormatFromPath(value, options.format)) return true;
-        error = "неизвестный формат выходного файла (нужен .svg, .pdf или .png): " + value;
+        error = "unknown output format (use .svg, .pdf or .png): " + value;
     } else if (option == "--page") {
         if (ParsePage(value, options.render.page)) return true;
-        error = "неизвестный размер страницы (A4, A3 или fit): " + value;
+        error = "unknown page (A4, A3 or fit): " + value;
     } else {
         if (ParsePenWidth(value, options.render.penWidthMm)) return true;
-        error = "неверная толщина пера (больше 0 и не больше 50 мм): " + value;
+        error = "bad pen width (above 0, at most 50 mm): " + value;
     }
     return false;
 }
@@ -66,23 +70,23 @@ bool ParsePlotOptions(const std::vector<std::string>& args, PlotOptions& options
             options.render.mono = true;
         } else if (TakesValue(arg)) {
             if (i + 1 >= args.size()) {
-                error = "после " + arg + " нужно значение";
+                error = arg + " needs a value";
                 return false;
             }
             if (!ApplyValueOption(arg, args[++i], options, error)) return false;
         } else if (arg.size() > 1 && arg[0] == '-') {
-            error = "неизвестный параметр: " + arg;
+            error = "unknown option: " + arg;
             return false;
         } else if (options.inputPath.empty()) {
             options.inputPath = arg;
         } else {
-            error = "лишний аргумент: " + arg;
+            error = "unexpected argument: " + arg;
             return false;
         }
     }
     if (options.showHelp) return true;
     if (options.inputPath.empty()) {
-        error = "не задан файл графопостроителя";
+        error = "no plotter file given";
         return false;
     }
     if (options.outputPath.empty())

@@ -19,6 +19,6 @@ constexpr double kMaxPenWidthMm = 50.0;
 
 extern const char* const kPlotUsage;
 
-// Parses the arguments after the program name. On failure `error` says why (UTF-8).
+// Parses the arguments after the program name. On failure `error` says why.
 bool ParsePlotOptions(const std::vector<std::string>& args, PlotOptions& options,
                       std::string& error);

@@ -23,6 +23,6 @@ constexpr int kMaxPngSide = 16000;
 bool FormatFromPath(const std::string& path, PlotFormat& format);
 
 // Writes the page to `outPath` (through a temporary file beside it, so a failed run leaves
-// an older file intact). On failure `error` says why (UTF-8).
+// an older file intact). On failure `error` says why.
 bool RenderPlot(const PlotFile& plot, const RenderOptions& options, PlotFormat format,
                 const std::string& outPath, std::string& error);
