@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <sstream>
@@ -32,8 +33,8 @@ namespace fs = std::filesystem;
 struct Program {
     fs::path dir;
     Program() {
-        dir = fs::temp_directory_path() / "bench_files";
-        fs::create_directories(dir);
+        std::string pattern = (fs::temp_directory_path() / "bench_files_XXXXXX").string();
+        if (mkdtemp(pattern.data()) != nullptr) dir = pattern;
         fs::current_path(dir);
         InitMouseLayer();
         InitScreenDeviceKeys();

@@ -6,6 +6,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <sstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "plot_file.h"
 #include "plot_render.h"
@@ -48,7 +51,8 @@ void BM_Render(benchmark::State& state, PlotFormat format, const char* name) {
     PlotFile plot;
     PlotReadError error;
     ReadPlotText(in, plot, error);
-    std::string path = (std::filesystem::temp_directory_path() / name).string();
+    std::string path = (std::filesystem::temp_directory_path() /
+                        (std::to_string(::getpid()) + "_" + name)).string();
     std::string failure;
     for (auto _ : state) benchmark::DoNotOptimize(RenderPlot(plot, RenderOptions{}, format, path, failure));
     std::filesystem::remove(path);

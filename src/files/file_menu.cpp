@@ -162,11 +162,8 @@ bool RunMenuFlow(Key& key, bool& askToLeave) {
 
 }  // namespace
 
-void OverwritePrompt(const std::string& fileName, Key& key) {
-    ShowPrompt(0, "Файл "_cp + fileName + " уже есть."_cp);
-    ShowPrompt(1, "Выводить в старый файл? (Y/N)"_cp);
-    key = Device.GetKey();
-}
+// The same question as the output menu's.
+void OverwritePrompt(const std::string& fileName, Key& key) { OutputOverwritePrompt(fileName, key); }
 
 void FileMenu(Key& key) {
     bool askToLeave = key == kCtrlZ || key == kLeaveProgram;

@@ -50,7 +50,7 @@ std::string ListHeader() {
 
 // The first line of a listed file, at most kFileTitleLength characters; a file that
 // cannot be opened shows that instead.
-std::string FileTitle(const FileListEntry& entry) {
+std::string ListedFileTitle(const FileListEntry& entry) {
     std::ifstream in(DiskPath(entry.name + entry.extension), std::ios::binary);
     if (!in) return "<не открывается>"_cp;
     std::string title;
@@ -67,7 +67,7 @@ void DrawEntry(int16_t twoColumns, int k, int16_t x, int16_t baseline) {
     int16_t titleOffset = FileTitleOffset(entry.name.size());
     int room = (FileColumnWidth(twoColumns) - titleOffset) / std::max<int>(width, 1);
     if (room <= 0) return;
-    DrawTextAt(FileTitle(entry).substr(0, static_cast<size_t>(room)), x + titleOffset, baseline,
+    DrawTextAt(ListedFileTitle(entry).substr(0, static_cast<size_t>(room)), x + titleOffset, baseline,
                height, width);
 }
 

@@ -1,10 +1,10 @@
 // Flight performance: configuration speeds, the level-flight sweep, the take-off run
 // and distance, and the speed table.
 //
-//   Level flight helpers ... LevelFlight, GroundDrag, TotalThrust
-//   Sweep .................. StartSweep, ComputeSweepPoint, RecordSweepExtremes
-//   Take-off ............... TakeoffRun, AirbornePhase
-//   Speed table ............ WritePerformanceTable
+//   Level flight ... RequiredLift, AirDrag, GroundDrag, TotalThrust, ConfigurationSpeeds
+//   Sweep .......... ComputeSweepPoint, RecordSweepExtremes, LevelFlightSweep, TableLine
+//   Take-off ....... TakeoffRun, AirbornePhase
+//   Entry points ... CalculatePerformance, WritePerformanceTable
 #include "model/performance.h"
 
 #include <cmath>
@@ -161,17 +161,30 @@ void FinishSweep(const SweepState& s) {
     if (!s.levelFlight) Aircraft.maxSpeed = std::numeric_limits<float>::quiet_NaN();
 }
 
-void LevelFlightSweep() {
+// One line of the speed table.
+std::string TableLine(const SweepPoint& p) {
+    return FormatFixed(p.speed * kKmhPerMs, 6, 1) + " " + FormatFixed(p.lift, 8, 3) + " " +
+           FormatFixed(p.drag, 8, 1) + " " + FormatFixed(p.fullThrust, 8, 1) + " " +
+           FormatFixed(RoundHalfEven(p.revs * kSecondsPerMinute), 6, 0) + " " +
+           FormatFixed(p.climb, 8, 2) + "\r\n";
+}
+
+// The sweep of the calculation, or of the speed table when `table` is given (which
+// gets one line per point and leaves the sweep count and end speed alone).
+void LevelFlightSweep(std::ostream* table) {
     AircraftParams& a = Aircraft;
-    SweepState s = StartSweep(SweepKind::Calculation);
+    SweepState s = StartSweep(table ? SweepKind::Table : SweepKind::Calculation);
     SweepPoint p{};
     do {
         p = ComputeSweepPoint(s);
         StoreSweepPoint(s, p);
         RecordSweepExtremes(s, p);
+        if (table) *table << TableLine(p);
     } while (!SweepEnds(s, p));
-    a.sweepCount = static_cast<int16_t>(s.index);
-    a.sweepEndSpeed = s.speed;
+    if (!table) {
+        a.sweepCount = static_cast<int16_t>(s.index);
+        a.sweepEndSpeed = s.speed;
+    }
     FinishSweep(s);
 }
 
@@ -255,22 +268,13 @@ bool TakeoffFigures() {
     return AirbornePhase(t);
 }
 
-// ---- Speed table ----
-
-std::string TableLine(const SweepPoint& p) {
-    return FormatFixed(p.speed * kKmhPerMs, 6, 1) + " " + FormatFixed(p.lift, 8, 3) + " " +
-           FormatFixed(p.drag, 8, 1) + " " + FormatFixed(p.fullThrust, 8, 1) + " " +
-           FormatFixed(RoundHalfEven(p.revs * kSecondsPerMinute), 6, 0) + " " +
-           FormatFixed(p.climb, 8, 2) + "\r\n";
-}
-
 }  // namespace
 
 bool CalculatePerformance() {
     AircraftParams& a = Aircraft;
     a.speedStep = 0.25f;
     ConfigurationSpeeds();
-    LevelFlightSweep();
+    LevelFlightSweep(nullptr);
     RefineMaxSpeed();
     return TakeoffFigures();
 }
@@ -282,13 +286,5 @@ void WritePerformanceTable(const std::string& title, std::ostream& file) {
     a.speedStep = 0.25f;
     ConfigurationSpeeds();
     a.speedStep = Single(5.0 / 3.6);
-    SweepState s = StartSweep(SweepKind::Table);
-    SweepPoint p{};
-    do {
-        p = ComputeSweepPoint(s);
-        StoreSweepPoint(s, p);
-        RecordSweepExtremes(s, p);
-        file << TableLine(p);
-    } while (!SweepEnds(s, p));
-    FinishSweep(s);
+    LevelFlightSweep(&file);
 }

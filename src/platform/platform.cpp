@@ -31,6 +31,9 @@ namespace {
 // take-off integration polls about two thousand times per calculation and never
 // comes near it.
 constexpr uint32_t kIdlePollLimit = 1u << 16;
+// A loop that polls this often without reading a key or waiting counts as idle even
+// when it draws (a loop that redraws a mark on every pass must not hang a script).
+constexpr uint32_t kBusyPollLimit = 1u << 22;
 // Longest sleep of one idle poll in the window, in milliseconds.
 constexpr int kIdlePollWaitMs = 10;
 // Keys kept waiting at most (the BIOS kept 15; a window may type ahead further).
@@ -47,12 +50,15 @@ struct Input {
     void (*scriptEnd)() = nullptr;
     void (*closeHandler)() = nullptr;
     bool closeTyped = false;  // the last key is the Ctrl-Z of a close request
-    uint32_t idlePolls = 0;
+    uint32_t idlePolls = 0;  // polls since the program last drew
+    uint32_t busyPolls = 0;  // polls since it last read a key or waited
     uint64_t drawCountSeen = 0;
     uint64_t virtualClock = 0;
 };
 
 Input In;
+
+void NoteActivity() { In.idlePolls = In.busyPolls = 0; }
 
 void ResetInput() {
     In.keys.clear();
@@ -61,10 +67,8 @@ void ResetInput() {
     In.script.clear();
     In.nextAction = 0;
     In.closeTyped = false;
-    In.idlePolls = 0;
+    NoteActivity();
 }
-
-void NoteActivity() { In.idlePolls = 0; }
 
 // ---- script ----
 
@@ -170,8 +174,10 @@ bool KeyWaiting() {
         In.drawCountSeen = drawn;
         In.idlePolls = 0;
     }
-    if (In.idlePolls <= kIdlePollLimit) ++In.idlePolls;  // stays armed until the program acts
-    else WaitOnce(kIdlePollWaitMs, true);
+    // Both counters stay at their limits, so the guard stays armed until the program acts.
+    if (In.idlePolls <= kIdlePollLimit) ++In.idlePolls;
+    if (In.busyPolls <= kBusyPollLimit) ++In.busyPolls;
+    if (In.idlePolls > kIdlePollLimit || In.busyPolls > kBusyPollLimit) WaitOnce(kIdlePollWaitMs, true);
     return !In.keys.empty();
 }
 

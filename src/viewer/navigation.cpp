@@ -78,6 +78,10 @@ bool IsLeaveKey(Key key) { return key == 13 || key == 27 || key == '[' || key ==
 
 void ZoomView(ZoomStep step) {
     if (step == ZoomStep::Out) {
+        // No limit, except that a scale never becomes infinite (PgUp could not undo it).
+        if (!std::isfinite(static_cast<float>(View.scaleX * kZoomFactor)) ||
+            !std::isfinite(static_cast<float>(View.scaleY * kZoomFactor)))
+            return;
         View.scaleX = static_cast<float>(View.scaleX * kZoomFactor);
         View.scaleY = static_cast<float>(View.scaleY * kZoomFactor);
         View.scaleZ = static_cast<float>(View.scaleZ * kZoomFactor);

@@ -62,6 +62,11 @@ TEST_F(CalcRunTest, SettingsApplyAfterTheFilesAndPitchIsKeptInRange) {
     EXPECT_NE(out.find("Мощность двигателя, л.с.           30.00\n"), std::string::npos);
 }
 
+TEST_F(CalcRunTest, ACanopyHeightSetLikeAnEntryGivesTheCanopyArea) {
+    ASSERT_EQ(Run({"--set", "canopyHeight=0.5", "--passes", "1", "--json"}), 0);
+    EXPECT_NE(out.find("\"canopyArea\": 0.24"), std::string::npos);
+}
+
 TEST_F(CalcRunTest, SavedFileReadsBackAndTheTableIsWritten) {
     ASSERT_EQ(Run({"--set", "wingSpan=8", "--save", Path("out.AER"), "--table", Path("t.TXT")}), 0)
         << err;
@@ -71,7 +76,6 @@ TEST_F(CalcRunTest, SavedFileReadsBackAndTheTableIsWritten) {
     EXPECT_EQ(table.rfind("\x91\xa0\xac\xae\xab\xa5\xe2\r\n V,", 0), 0u);  // CP866 title
     EXPECT_EQ(EntryCount(), 2);
 
-    std::string first = out;
     ASSERT_EQ(Run({Path("out.AER")}), 0) << err;
     EXPECT_NE(out.find("Размах крыла, м                     8.00\n"), std::string::npos);
 }

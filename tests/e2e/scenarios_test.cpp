@@ -39,12 +39,24 @@ TEST(Scenario, ParameterSkipsTheHelpScreen) {
     EXPECT_FLOAT_EQ(JsonNumber(ReadWholeFile(dir.path / "dump.json"), "wingSpan"), 20.0f);
 }
 
-TEST(Scenario, CtrlZAndZeroEndFromAFormWithoutTheMainMenu) {
-    ScratchDirectory dir;
+TEST(Scenario, CtrlZAndZeroEndFromAnyMenu) {
     // Were the program still running after "0", the last keys would set the span to 99.
-    ProgramRun run = RunKeys(kPastHelp + "1 1 Ctrl-Z 0 1 1 1 \"99\" Enter", dir.path);
-    EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_FLOAT_EQ(JsonNumber(ReadWholeFile(dir.path / "dump.json"), "wingSpan"), 6.6f);
+    const char* const paths[] = {"", "1 ", "1 1 ", "1 1 6 ", "2 ", "3 ", "4 "};
+    for (const char* path : paths) {
+        ScratchDirectory dir;
+        ProgramRun run = RunKeys(kPastHelp + path + "Ctrl-Z 0 Esc Esc Esc 1 1 1 \"99\" Enter", dir.path);
+        EXPECT_EQ(run.exitCode, 0) << path << run.err;
+        EXPECT_FLOAT_EQ(JsonNumber(ReadWholeFile(dir.path / "dump.json"), "wingSpan"), 6.6f) << path;
+    }
+}
+
+TEST(Scenario, ScriptUsedUpBeforeTheMainMenuStillEndsThere) {
+    ScratchDirectory quiet, typed;
+    ProgramRun a = RunLadomira({"--headless", "--screenshot", "screen.png"}, quiet.path);
+    ProgramRun b = RunKeys(kPastHelp, typed.path, {"--screenshot", "screen.png"});
+    ASSERT_EQ(a.exitCode, 0) << a.err;
+    ASSERT_EQ(b.exitCode, 0) << b.err;
+    EXPECT_EQ(ReadWholeFile(quiet.path / "screen.png"), ReadWholeFile(typed.path / "screen.png"));
 }
 
 TEST(Scenario, KeysThatLeaveOnlyRedrawTheMainMenu) {

@@ -8,6 +8,7 @@
 
 #include "../e2e/program_run.h"
 #include "base/cp866.h"
+#include "crlf_lines.h"
 
 namespace {
 
@@ -18,16 +19,6 @@ const std::string kPastHelp = "Space ";
 // Cyrillic layout.
 const std::string kCyrillicTitle =
     "Backspace Backspace Backspace Backspace Backspace Backspace Backspace \"Vjq cfvjktn\" Enter ";
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    size_t start = 0, end;
-    while ((end = text.find("\r\n", start)) != std::string::npos) {
-        lines.push_back(text.substr(start, end - start));
-        start = end + 2;
-    }
-    return lines;
-}
 
 int RunTool(const std::string& command) {
     int status = std::system(command.c_str());
@@ -41,7 +32,7 @@ TEST(FilesScenario, SavesTheDefaultAircraftWithACyrillicTitle) {
     ProgramRun run = RunKeys(kPastHelp + "4 1 \"PLANE\" Enter " + kCyrillicTitle + "Esc Esc", dir.path);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     std::string saved = ReadWholeFile(dir.path / "PLANE.AER");
-    std::vector<std::string> lines = Lines(saved);
+    std::vector<std::string> lines = SplitLines(saved);
     ASSERT_EQ(lines.size(), 11u);
     EXPECT_EQ(saved.substr(saved.size() - 2), "\r\n");
     EXPECT_EQ(lines[0], "Мой самолет"_cp);
@@ -53,7 +44,7 @@ TEST(FilesScenario, SavesTheDefaultAircraftWithACyrillicTitle) {
     // speed of line 8, which is that of the last thrust calculation (the program's graphs
     // ran after the batch tool's last one).
     ASSERT_EQ(RunTool("cd " + Quoted(dir.path) + " && '" LADOMIRA_CALC_EXE "' --save CALC.AER >/dev/null"), 0);
-    std::vector<std::string> calc = Lines(ReadWholeFile(dir.path / "CALC.AER"));
+    std::vector<std::string> calc = SplitLines(ReadWholeFile(dir.path / "CALC.AER"));
     ASSERT_EQ(calc.size(), 11u);
     calc[7].replace(21, 7, lines[7].substr(21, 7));
     for (size_t i = 1; i < 11; ++i) EXPECT_EQ(lines[i], calc[i]) << "line " << i + 1;
@@ -87,8 +78,8 @@ TEST(FilesScenario, PlotterAndGeometryFilesPrintedToEveryFormat) {
     ProgramRun run = RunKeys(kPastHelp + "4 5 2 \"PLANE\" Enter Enter Enter Enter x 3 \"PLANE\" Enter Enter x Esc Esc Esc",
                              dir.path);
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    std::vector<std::string> plot = Lines(ReadWholeFile(dir.path / "PLANE.UGF"));
-    std::vector<std::string> geometry = Lines(ReadWholeFile(dir.path / "PLANE.GEO"));
+    std::vector<std::string> plot = SplitLines(ReadWholeFile(dir.path / "PLANE.UGF"));
+    std::vector<std::string> geometry = SplitLines(ReadWholeFile(dir.path / "PLANE.GEO"));
     ASSERT_FALSE(plot.empty());
     ASSERT_FALSE(geometry.empty());
     EXPECT_EQ(plot.back(), " 0.00  0.00 -1");

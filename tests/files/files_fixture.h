@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "crlf_lines.h"
 #include "device/device_table.h"
 
 class FilesTest : public ::testing::Test {
@@ -31,5 +32,3 @@ private:
 
 // The aircraft file the current aircraft and title give.
 std::string CurrentAircraftText();
-// The lines of a CR LF text.
-std::vector<std::string> SplitLines(const std::string& text);

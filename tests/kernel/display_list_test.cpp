@@ -74,8 +74,7 @@ TEST_F(DisplayListTest, TextsBeyondThirtyTwoAreDroppedAndCounted) {
     EXPECT_EQ(List.textCount, kMaxTexts);
     EXPECT_EQ(List.droppedTexts, 1);
 #endif
-    AddText(std::string(100, 'a'), 0, 0, 0, 1, 0, 0, 0, 1, 0, 0);
-    EXPECT_EQ(List.texts[1].text, "t");
+    EXPECT_EQ(List.texts[kMaxTexts].text, "t");
 }
 
 TEST_F(DisplayListTest, LongTextsAreCutToEighty) {

@@ -117,6 +117,14 @@ TEST_F(InputTest, IdlePollingPlaysTheScriptButDrawingPollsDoNot) {
     uint8_t c = 0, s = 0;
     EXPECT_TRUE(TakeKey(c, s));
     EXPECT_EQ(c, 'q');
+    // A loop that draws on every pass but never reads a key is idle too, much later.
+    Queue("r");
+    arrived = false;
+    for (int i = 0; i < (1 << 24) && !arrived; ++i) {
+        PutPixel(i % 640, 1, 15);
+        arrived = KeyWaiting();
+    }
+    EXPECT_TRUE(arrived);
 }
 
 TEST_F(InputTest, PollingLoopSeesAMouseMoveBeforeTheNextKey) {

@@ -35,25 +35,23 @@ protected:
     }
 };
 
-bool EndsWith(const std::string& text, const std::string& end) {
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
 TEST_F(Started, MainMenuItemsShowTheTakeoffMassWithTwoDecimals) {
+    // 27 characters fit the column; the value ends 3 characters before its edge, and a
+    // value too wide for that follows the label directly.
+    const std::string label = "Взлетная масса,кг"_cp;
     const struct {
         float mass;
         const char* shown;
-    } cases[] = {{450.5f, " 450.50"}, {12345.678f, " 12345.68"}, {7.0f, "   7.00"},
-                 {NAN, " -----"}};
+    } cases[] = {{450.5f, " 450.50"}, {7.0f, "   7.00"}, {12345.678f, "12345.68"},
+                 {NAN, "  -----"}};
     for (const auto& c : cases) {
         Aircraft.takeoffMass = c.mass;
         SetMainMenuItems();
         EXPECT_EQ(MenuItems[0], "Расчет самолета"_cp);
         EXPECT_EQ(MenuItems[1], "Планер"_cp);
         EXPECT_EQ(MenuItems[2], "Двигатель"_cp);
+        EXPECT_EQ(MenuItems[3], label + c.shown) << c.mass;
         EXPECT_EQ(MenuItems[4], "Файл"_cp);
-        EXPECT_EQ(MenuItems[3].rfind("Взлетная масса,кг"_cp, 0), 0u) << MenuItems[3];
-        EXPECT_TRUE(EndsWith(MenuItems[3], c.shown)) << "[" << MenuItems[3] << "]";
     }
 }
 

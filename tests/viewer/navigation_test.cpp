@@ -45,11 +45,15 @@ TEST_F(Navigation, PgUpThenPgDnGivesTheScaleBack) {
     EXPECT_FLOAT_EQ(View.windowViews[1].scaleX, View.scaleX);  // stored before the redraw
 }
 
-TEST_F(Navigation, PgUpStopsAtTheSmallestScale) {
+TEST_F(Navigation, PgUpStopsAtTheSmallestScaleAndPgDnBeforeInfinity) {
     View.scaleX = View.scaleY = View.scaleZ = 0.000001f;
     Keys("PgUp Esc");
     Choose();
     EXPECT_FLOAT_EQ(View.scaleX, 0.000001f);
+    View.scaleX = View.scaleY = View.scaleZ = 3e38f;
+    Keys("PgDn PgUp Esc");
+    Choose();
+    EXPECT_FLOAT_EQ(View.scaleX, 2e38f);
 }
 
 struct PanCase {

@@ -4,6 +4,7 @@
 
 #include "headless_viewer.h"
 #include "platform/platform.h"
+#include "ui/ui_toolkit.h"
 #include "viewer/menu.h"
 #include "viewer/view_state.h"
 #include "viewer/views.h"
@@ -93,6 +94,23 @@ TEST_F(Views, WindowGeometryOfTheLayouts) {
     SelectWindow(9);  // unknown: geometry and layout stay
     EXPECT_EQ(View.windowLayout, 7);
     EXPECT_EQ(View.windowLeft, X / 2);
+}
+
+TEST_F(Views, PreparedWindowHasItsFrameAndTheMarkerMovesWithTheWindow) {
+    Keys("@ Esc");
+    Choose();
+    const int X = View.screenMaxX, H = View.drawingHeight;
+    const int rightLeft = 5 * X / 8, rightWidth = 3 * X / 8;
+    EXPECT_EQ(platform::PixelAt(rightLeft + 1, H / 2), WindowFrameColor);
+    EXPECT_EQ(platform::PixelAt(rightLeft + rightWidth - 1, H / 2), WindowFrameColor);
+    EXPECT_EQ(platform::PixelAt(1, H / 2), WindowFrameColor);  // the left window's frame
+    // The marker block (markerColour) sits in the current window only: the left one.
+    EXPECT_EQ(platform::PixelAt(3, 4), View.markerColour);
+    EXPECT_EQ(platform::PixelAt(rightLeft + 3, 4), 0);
+    Keys("Tab Esc");
+    Choose();
+    EXPECT_EQ(platform::PixelAt(rightLeft + 3, 4), View.markerColour);
+    EXPECT_EQ(platform::PixelAt(3, 4), 0);
 }
 
 TEST_F(Views, StoredViewThreeShowsInTheRightWindow) {

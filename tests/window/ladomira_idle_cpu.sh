@@ -14,10 +14,9 @@ app_pid=$!
 timeout 20 xdotool search --sync --onlyvisible --pid "$app_pid" >/dev/null
 sleep 1
 
-ticks() { awk '{ print $14 + $15 }' "/proc/$app_pid/stat"; }
 hz=$(getconf CLK_TCK)
-before=$(ticks)
+before=$(app_ticks)
 sleep "$seconds"
-after=$(ticks)
+after=$(app_ticks)
 awk -v t=$((after - before)) -v hz="$hz" -v s="$seconds" \
     'BEGIN { printf "idle at the main menu: %.2f s of processor time in %d s = %.2f %% of a core\n", t / hz, s, 100 * t / hz / s }'

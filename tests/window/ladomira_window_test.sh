@@ -16,12 +16,12 @@ cd "$work/window"
 app_pid=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$app_pid" | head -n 1)
 xdotool windowfocus --sync "$window"
-sleep 0.5
+wait_idle
 
 # Real key events (XTEST) to the focused window, one at a time.
 send_key() { xdotool key "$@"; sleep 0.15; }
 send_key space                                             # past the help screen
-xdotool mousemove --window "$window" 50 443 click 1; sleep 0.6   # item 1 "Планер"
+xdotool mousemove --window "$window" 50 443 click 1; wait_idle   # item 1 "Планер"
 send_key 1                                                 # wing form
 send_key 1                                                 # span
 send_key 9 Return
@@ -29,9 +29,9 @@ send_key Escape
 send_key Escape
 send_key Prior
 send_key b
-sleep 0.5
+wait_idle
 "$closer" "$window"                                        # like Ctrl-Z: the leave question
-sleep 1
+wait_idle
 "$closer" "$window"                                        # ends through the shutdown steps
 status=0
 wait "$app_pid" || status=$?

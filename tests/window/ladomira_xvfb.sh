@@ -16,3 +16,17 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
 [ -s "$work/display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
 export DISPLAY=":$(cat "$work/display")"
 unset SDL_VIDEODRIVER WAYLAND_DISPLAY
+
+# Processor ticks the program has used so far.
+app_ticks() { awk '{ print $14 + $15 }' "/proc/$app_pid/stat"; }
+# Waits (at most 10 s) until the program has used no processor time for 0.2 s: it has
+# taken in everything sent so far and waits for the next input.
+wait_idle() {
+    local before after
+    for _ in $(seq 50); do
+        before=$(app_ticks)
+        sleep 0.2
+        after=$(app_ticks)
+        [ "$before" = "$after" ] && return 0
+    done
+}

@@ -16,6 +16,7 @@
 #include "model/aircraft_params.h"
 #include "model/airframe.h"
 #include "model/engine.h"
+#include "model/geometry.h"
 #include "model/performance.h"
 #include "model/propeller.h"
 #include "model/result_panels.h"
@@ -52,11 +53,16 @@ void ApplyPitch() {
     SetPropellerPitch(a.propPitch);
 }
 
+// Settings act as entries in the forms: a pitch is kept in range and interpolated,
+// a canopy height gives the canopy its frontal area.
 void ApplySettings(const CalcOptions& options) {
+    AircraftParams& a = Aircraft;
     for (const FieldSetting& setting : options.settings) {
         const AircraftField* field = FindAircraftField(setting.field);
         if (field == nullptr || !SetAircraftInput(*field, setting.value)) continue;
         if (setting.field == "propPitch") ApplyPitch();
+        if (setting.field == "canopyHeight")
+            a.canopyArea = Single(0.8 * a.canopyHeight * a.fuselageWidth);
     }
 }
 

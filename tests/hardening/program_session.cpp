@@ -1,0 +1,117 @@
+// Runs the program in-process for the soak, the fault injection and the whole-program
+// fuzz target. The key slots of the device table are wrapped so that, whenever the
+// program looks for input and the script is used up, the next action is queued; the wall
+// time between two such moments is the time the program took over one action.
+#include "program_session.h"
+
+#include <chrono>
+
+#include "device/device_table.h"
+#include "platform/platform.h"
+#include "shell/help_screen.h"
+#include "shell/main_menu.h"
+#include "shell/startup.h"
+
+KeyFeedRecord KeyFeed;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct FeederState {
+    NextAction next = nullptr;
+    Clock::time_point lastFed;
+    std::string lastScript;           // the action being handled
+    Key (*readKey)() = nullptr;       // the screen device's own slots
+    Key (*getKey)() = nullptr;
+    bool (*keyPressed)() = nullptr;
+    void (*getMouse)(int16_t&, int16_t&, int16_t&) = nullptr;
+};
+
+FeederState Feeder;
+
+void NoteTimeOfLastAction(Clock::time_point now) {
+    if (KeyFeed.actionsFed == 0) return;
+    const double seconds = std::chrono::duration<double>(now - Feeder.lastFed).count();
+    if (seconds <= KeyFeed.slowestSeconds) return;
+    KeyFeed.slowestSeconds = seconds;
+    KeyFeed.slowestAction = KeyFeed.actionsFed;
+    KeyFeed.slowestScript = Feeder.lastScript;
+}
+
+// Queues the next action when the script is used up.
+void TopUp() {
+    if (Feeder.next == nullptr || platform::ScriptPending()) return;
+    if (KeyFeed.sourceUsedUp) {
+        ++KeyFeed.readsAfterEnd;
+        return;
+    }
+    const Clock::time_point now = Clock::now();
+    NoteTimeOfLastAction(now);
+    std::string script, error;
+    if (!Feeder.next(script)) {
+        KeyFeed.sourceUsedUp = true;
+        return;
+    }
+    if (!platform::QueueKeyScript(script, error)) KeyFeed.badScript = script + ": " + error;
+    ++KeyFeed.actionsFed;
+    Feeder.lastFed = Clock::now();
+    Feeder.lastScript = script;
+}
+
+Key FedReadKey() {
+    TopUp();
+    return Feeder.readKey();
+}
+
+Key FedGetKey() {
+    TopUp();
+    return Feeder.getKey();
+}
+
+bool FedKeyPressed() {
+    TopUp();
+    return Feeder.keyPressed();
+}
+
+void FedGetMouse(int16_t& x, int16_t& y, int16_t& buttons) {
+    TopUp();
+    Feeder.getMouse(x, y, buttons);
+}
+
+}  // namespace
+
+bool StartProgramSession(int width, int height) {
+    if (!platform::OpenHeadless(width, height)) return false;
+    ParameterCount = 1;
+    StartProgram();
+    return true;
+}
+
+void FeedKeysFrom(NextAction next) {
+    KeyFeed = KeyFeedRecord{};
+    Feeder.next = next;
+    Feeder.lastFed = Clock::now();
+    Feeder.readKey = Device.ReadKey;
+    Feeder.getKey = Device.GetKey;
+    Feeder.keyPressed = Device.KeyPressed;
+    Feeder.getMouse = Device.GetMouse;
+    Device.ReadKey = FedReadKey;
+    Device.GetKey = FedGetKey;
+    Device.KeyPressed = FedKeyPressed;
+    Device.GetMouse = FedGetMouse;
+}
+
+void RunMainMenuLoop() { RunMainLoop(); }
+
+void EndProgramSession() {
+    if (Feeder.next != nullptr) {
+        Device.ReadKey = Feeder.readKey;
+        Device.GetKey = Feeder.getKey;
+        Device.KeyPressed = Feeder.keyPressed;
+        Device.GetMouse = Feeder.getMouse;
+        Feeder.next = nullptr;
+    }
+    ShutdownProgram();
+    platform::Shutdown();
+}

@@ -1,0 +1,115 @@
+// Runs the soak in a scratch directory nested one level below a directory of its own,
+// so a file written beside the scratch directory (a typed "../NAME") shows up too.
+#include "soak_run.h"
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <set>
+#include <system_error>
+
+#include "kernel/paging_file.h"
+#include "program_session.h"
+#include "soak_keys.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kWidth = 640, kHeight = 480;
+
+struct SoakPlace {
+    fs::path outer;     // holds only `work`
+    fs::path work;      // the program's current directory
+    fs::path previous;  // the directory to go back to
+    std::set<std::string> previousNames;
+};
+
+std::set<std::string> NamesIn(const fs::path& directory) {
+    std::set<std::string> names;
+    std::error_code code;
+    for (const auto& entry : fs::directory_iterator(directory, code))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+bool EnterSoakPlace(SoakPlace& place, std::string& failure) {
+    std::string pattern = (fs::temp_directory_path() / "ladomira-soak-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+        failure = "no scratch directory";
+        return false;
+    }
+    place.outer = pattern;
+    place.work = place.outer / "work";
+    std::error_code code;
+    fs::create_directory(place.work, code);
+    place.previous = fs::current_path(code);
+    place.previousNames = NamesIn(place.previous);
+    fs::current_path(place.work, code);
+    if (code) failure = "cannot enter " + place.work.string();
+    return !code;
+}
+
+// Paging file erased, nothing written beside the scratch directory or in the directory
+// the soak started from.
+void CheckWhatWasLeft(const SoakPlace& place, SoakResult& result) {
+    std::error_code code;
+    for (const auto& entry : fs::recursive_directory_iterator(place.work, code)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() >= 7 && name.rfind("BUF", 0) == 0 && name.ends_with(".TMP"))
+            result.failure += "paging file left: " + entry.path().string() + "; ";
+        if (entry.is_regular_file(code)) ++result.filesWritten;
+    }
+    if (NamesIn(place.outer) != std::set<std::string>{"work"})
+        result.failure += "a file was written beside the soak's directory; ";
+    if (NamesIn(place.previous) != place.previousNames)
+        result.failure += "the starting directory changed; ";
+}
+
+void LeaveSoakPlace(const SoakPlace& place) {
+    std::error_code code;
+    fs::current_path(place.previous, code);
+    fs::remove_all(place.outer, code);
+}
+
+void RunProgramOnSoakKeys(uint64_t seed, uint64_t actions, SoakResult& result) {
+    StartSoakKeys(seed, actions, kWidth, kHeight);
+    if (!StartProgramSession(kWidth, kHeight)) {
+        result.failure = "the headless screen did not open";
+        return;
+    }
+    FeedKeysFrom(NextSoakAction);
+    while (!KeyFeed.sourceUsedUp) {
+        RunMainMenuLoop();
+        ++result.mainLoopRuns;
+    }
+    const std::string pagingFile = PagingFilePath();
+    EndProgramSession();
+    std::error_code code;
+    if (!pagingFile.empty() && fs::exists(pagingFile, code))
+        result.failure += "paging file not erased: " + pagingFile + "; ";
+}
+
+void TakeTimings(SoakResult& result) {
+    result.actions = KeyFeed.actionsFed;
+    result.slowestSeconds = KeyFeed.slowestSeconds;
+    result.slowestAction = "#" + std::to_string(KeyFeed.slowestAction) + " " + KeyFeed.slowestScript;
+    if (!KeyFeed.badScript.empty()) result.failure += "bad action " + KeyFeed.badScript + "; ";
+    if (result.slowestSeconds > kSlowestAllowedSeconds)
+        result.failure += "action " + result.slowestAction + " took " +
+                          std::to_string(result.slowestSeconds) + " s; ";
+}
+
+}  // namespace
+
+SoakResult RunSoak(uint64_t seed, uint64_t actions) {
+    SoakResult result;
+    SoakPlace place;
+    if (!EnterSoakPlace(place, result.failure)) return result;
+    RunProgramOnSoakKeys(seed, actions, result);
+    TakeTimings(result);
+    CheckWhatWasLeft(place, result);
+    if (!result.failure.empty()) result.failure += "last actions: " + RecentSoakActions();
+    LeaveSoakPlace(place);
+    return result;
+}
