@@ -20,14 +20,16 @@ bool OpenBenchWindow() {
 }
 
 // The idle-poll guard starts waiting on events after a long run of polls that draw
-// nothing; one pixel per thousand polls keeps the measurement on the polling itself.
+// nothing, or that never wait; a pixel per thousand polls and a zero wait per hundred
+// thousand keep the measurement on the polling itself.
 void KeyPressedLoop(benchmark::State& state) {
     int n = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(Device.KeyPressed());
-        if (++n == 1000) {
+        if (++n % 1000 == 0) Device.PutPixel(0, 0, 0);
+        if (n == 100000) {
             n = 0;
-            Device.PutPixel(0, 0, 0);
+            platform::Sleep(0);
         }
     }
 }

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "model/geometry.h"
+#include "model/stored_real.h"
 
 constexpr int16_t kIntMax = std::numeric_limits<int16_t>::max();
 

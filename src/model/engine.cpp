@@ -8,7 +8,7 @@
 #include <limits>
 
 #include "model/aircraft_params.h"
-#include "model/geometry.h"
+#include "model/stored_real.h"
 #include "model/propeller.h"
 #include "model/propeller_interpolation.h"
 

@@ -16,7 +16,7 @@
 #include "model/aircraft_params.h"
 #include "model/airframe.h"
 #include "model/engine.h"
-#include "model/geometry.h"
+#include "model/stored_real.h"
 
 namespace {
 

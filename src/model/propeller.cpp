@@ -7,7 +7,7 @@
 #include "base/cp866.h"
 #include "base/numbers.h"
 #include "model/aircraft_params.h"
-#include "model/geometry.h"
+#include "model/stored_real.h"
 #include "model/propeller_interpolation.h"
 #include "model/text_reader.h"
 

@@ -2,7 +2,7 @@
 // balance calls it in every pass of its bisection.
 #pragma once
 
-#include "model/geometry.h"
+#include "model/stored_real.h"
 #include "model/propeller.h"
 
 // True when curAdvance does not decrease from row to row (the usual case), which lets

@@ -26,7 +26,7 @@ struct CommandLine {
 };
 
 // Smallest and largest screen the program accepts with --size, and the largest scale.
-inline constexpr int MinScreenWidth = 320;
+inline constexpr int MinScreenWidth = 640;  // the menu panel needs the width
 inline constexpr int MinScreenHeight = 200;
 inline constexpr int MaxScreenSide = 4096;
 inline constexpr int MaxWindowScale = 8;

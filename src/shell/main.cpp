@@ -70,13 +70,14 @@ bool OpenScreen(CommandLine& line) {
 }
 
 bool ReadScriptFile(const std::string& path, std::string& text, std::string& error) {
+    std::error_code failure;
     std::ifstream file(path, std::ios::binary);
-    std::ostringstream contents;
-    if (file) contents << file.rdbuf();
-    if (!file || file.bad()) {
+    if (!file || !std::filesystem::is_regular_file(path, failure)) {
         error = "cannot read the key script";
         return false;
     }
+    std::ostringstream contents;
+    contents << file.rdbuf();
     text = contents.str();
     return true;
 }

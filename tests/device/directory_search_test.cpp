@@ -79,7 +79,7 @@ protected:
 TEST_F(DirectorySearchTest, FilesMatchingAPatternSortedWithWholeNames) {
     const auto found = List(false, (dir / "*.AER").string());
     const std::vector<std::string> expected = {"B|.AER|0", "C|.AER|0", "a|.aer|0", "long_aircraft_name|.AER|0",
-                                               "Самолет"_cp + std::string("|.AER|0")};
+                                               Utf8ToCp866("Самолет") + "|.AER|0"};
     EXPECT_EQ(found, expected);
 }
 

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "program_run.h"
 
@@ -13,30 +15,31 @@ namespace {
 // The help screen waits for one key; every scenario starts with it.
 const std::string kPastHelp = "Space ";
 
-TEST(Scenario, EscAtTheMainMenuEndsWithCodeZero) {
-    ScratchDirectory dir;
-    ProgramRun run = RunKeys(kPastHelp + "Esc", dir.path);
-    EXPECT_EQ(run.exitCode, 0) << run.err;
-    const std::string json = ReadWholeFile(dir.path / "dump.json");
-    EXPECT_FLOAT_EQ(JsonNumber(json, "wingSpan"), 6.6f);
-    EXPECT_GT(JsonNumber(json, "takeoffMass"), 0);
-    EXPECT_FALSE(std::filesystem::exists(dir.path / "BUF.TMP"));
-}
+struct SpanScenario {
+    const char* what;
+    std::string keys;
+    std::vector<std::string> parameters;
+    float span;  // wingSpan at the end
+};
 
-TEST(Scenario, ChangingTheWingSpanAsAUserWould) {
-    ScratchDirectory dir;
-    ProgramRun run = RunKeys(kPastHelp + "1 1 1 \"12.5\" Enter Esc Esc", dir.path);
-    EXPECT_EQ(run.exitCode, 0) << run.err;
-    const std::string json = ReadWholeFile(dir.path / "dump.json");
-    EXPECT_FLOAT_EQ(JsonNumber(json, "wingSpan"), 12.5f);
-}
-
-TEST(Scenario, ParameterSkipsTheHelpScreen) {
-    ScratchDirectory dir;
-    // Without the help screen the first "1" already opens the airframe menu.
-    ProgramRun run = RunKeys("1 1 1 \"20\" Enter Esc Esc", dir.path, {"PARAM"});
-    EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_FLOAT_EQ(JsonNumber(ReadWholeFile(dir.path / "dump.json"), "wingSpan"), 20.0f);
+TEST(Scenario, MainMenuPathsEndWithCodeZeroAndKeepWhatWasTyped) {
+    const SpanScenario cases[] = {
+        {"Esc at the main menu", kPastHelp + "Esc", {}, 6.6f},
+        {"the span changed as a user would", kPastHelp + "1 1 1 \"12.5\" Enter Esc Esc", {}, 12.5f},
+        // Without the help screen the first "1" already opens the airframe menu.
+        {"a parameter skips the help screen", "1 1 1 \"20\" Enter Esc Esc", {"PARAM"}, 20.0f},
+        {"leave keys only redraw the main menu",
+         kPastHelp + "Enter [ ] q 1 1 1 \"8\" Enter Esc Esc", {}, 8.0f},
+    };
+    for (const SpanScenario& c : cases) {
+        ScratchDirectory dir;
+        ProgramRun run = RunKeys(c.keys, dir.path, c.parameters);
+        EXPECT_EQ(run.exitCode, 0) << c.what << "\n" << run.err;
+        const std::string json = ReadWholeFile(dir.path / "dump.json");
+        EXPECT_FLOAT_EQ(JsonNumber(json, "wingSpan"), c.span) << c.what;
+        EXPECT_GT(JsonNumber(json, "takeoffMass"), 0) << c.what;
+        EXPECT_FALSE(std::filesystem::exists(dir.path / "BUF.TMP")) << c.what;
+    }
 }
 
 TEST(Scenario, CtrlZAndZeroEndFromAnyMenu) {
@@ -57,13 +60,6 @@ TEST(Scenario, ScriptUsedUpBeforeTheMainMenuStillEndsThere) {
     ASSERT_EQ(a.exitCode, 0) << a.err;
     ASSERT_EQ(b.exitCode, 0) << b.err;
     EXPECT_EQ(ReadWholeFile(quiet.path / "screen.png"), ReadWholeFile(typed.path / "screen.png"));
-}
-
-TEST(Scenario, KeysThatLeaveOnlyRedrawTheMainMenu) {
-    ScratchDirectory dir;
-    ProgramRun run = RunKeys(kPastHelp + "Enter [ ] q 1 1 1 \"8\" Enter Esc Esc", dir.path);
-    EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_FLOAT_EQ(JsonNumber(ReadWholeFile(dir.path / "dump.json"), "wingSpan"), 8.0f);
 }
 
 struct FormEntry {
@@ -122,13 +118,27 @@ TEST(Scenario, EveryFormItemIsReachableAndStoresItsValue) {
 
 TEST(Scenario, SavingFromTheLeaveQuestionShowsTheFileMenuAgain) {
     ScratchDirectory dir;
-    // Ctrl-Z, "1": save as PLANE keeping the title; then the file menu again, where Esc
-    // returns to the main menu and Esc ends.
-    ProgramRun run = RunKeys(kPastHelp + "Ctrl-Z 1 \"PLANE\" Enter Enter Esc Esc", dir.path);
+    // Ctrl-Z, "1": save as PLANE keeping the title. Then the file menu is shown again: its
+    // Esc returns to the main menu, where the span is changed (had the main menu been
+    // shown instead, that Esc would have ended the program).
+    ProgramRun run = RunKeys(kPastHelp + "Ctrl-Z 1 \"PLANE\" Enter Enter Esc 1 1 1 \"9\" Enter Esc Esc",
+                             dir.path);
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_TRUE(std::filesystem::exists(dir.path / "PLANE.AER"));
     const std::string json = ReadWholeFile(dir.path / "dump.json");
     EXPECT_EQ(JsonText(json, "currentFileName"), "PLANE");
+    EXPECT_FLOAT_EQ(JsonNumber(json, "wingSpan"), 9.0f);
+}
+
+TEST(Scenario, EveryScreenSizeStartsDrawsAndEnds) {
+    const char* const sizes[] = {"640x200", "1023x767", "1920x1080", "4096x2000"};
+    for (const char* size : sizes) {
+        ScratchDirectory dir;
+        ProgramRun run = RunKeys(kPastHelp + "$ Tab B PgUp ! 1 1 Esc Esc", dir.path,
+                                 {"--size", size, "--screenshot", "screen.png"});
+        EXPECT_EQ(run.exitCode, 0) << size << "\n" << run.err;
+        EXPECT_TRUE(std::filesystem::exists(dir.path / "screen.png")) << size;
+    }
 }
 
 TEST(Scenario, ScreenshotsOfTheSameKeysAreIdentical) {
@@ -166,6 +176,7 @@ TEST(Scenario, BadCommandLinesAndScriptsStopBeforeTheProgramStarts) {
     const BadStart cases[] = {
         {{"--headless", "--keys", "1 Frobnicate"}, 2, "column"},
         {{"--headless", "--script", "missing.keys"}, 2, "missing.keys"},
+        {{"--headless", "--script", "."}, 2, "cannot read the key script"},
         {{"--size", "12x12"}, 2, "--size"},
         {{"--scale"}, 2, "--scale"},
     };

@@ -5,6 +5,8 @@
 #include "program_session.h"
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 
 #include "device/device_table.h"
 #include "platform/platform.h"
@@ -17,6 +19,9 @@ KeyFeedRecord KeyFeed;
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// Key reads after the source is used up: far more Esc than any menu needs to give up.
+constexpr uint64_t kReadsAfterEndLimit = 100000;
 
 struct FeederState {
     NextAction next = nullptr;
@@ -39,11 +44,18 @@ void NoteTimeOfLastAction(Clock::time_point now) {
     KeyFeed.slowestScript = Feeder.lastScript;
 }
 
-// Queues the next action when the script is used up.
-void TopUp() {
+// A program that reads Esc after Esc without leaving hangs for its user.
+void CountReadAfterEnd() {
+    if (++KeyFeed.readsAfterEnd <= kReadsAfterEndLimit) return;
+    std::fprintf(stderr, "the program does not leave on Esc\n");
+    std::abort();
+}
+
+// Queues the next action when the script is used up; `read` when the program takes a key.
+void TopUp(bool read) {
     if (Feeder.next == nullptr || platform::ScriptPending()) return;
     if (KeyFeed.sourceUsedUp) {
-        ++KeyFeed.readsAfterEnd;
+        if (read) CountReadAfterEnd();
         return;
     }
     const Clock::time_point now = Clock::now();
@@ -60,22 +72,22 @@ void TopUp() {
 }
 
 Key FedReadKey() {
-    TopUp();
+    TopUp(true);
     return Feeder.readKey();
 }
 
 Key FedGetKey() {
-    TopUp();
+    TopUp(true);
     return Feeder.getKey();
 }
 
 bool FedKeyPressed() {
-    TopUp();
+    TopUp(false);
     return Feeder.keyPressed();
 }
 
 void FedGetMouse(int16_t& x, int16_t& y, int16_t& buttons) {
-    TopUp();
+    TopUp(false);
     Feeder.getMouse(x, y, buttons);
 }
 

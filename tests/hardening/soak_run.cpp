@@ -33,6 +33,15 @@ std::set<std::string> NamesIn(const fs::path& directory) {
     return names;
 }
 
+// The extensions the program gives its files, and the temporary files of a replacement.
+bool LooksWrittenByTheProgram(const std::string& name) {
+    std::string upper;
+    for (char c : name) upper += static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
+    for (std::string ending : {".AER", ".TXT", ".UGF", ".GEO", ".TMP", ".WNH", ".PART"})
+        if (upper.ends_with(ending) || upper.find(ending + ".") != std::string::npos) return true;
+    return false;
+}
+
 bool EnterSoakPlace(SoakPlace& place, std::string& failure) {
     std::string pattern = (fs::temp_directory_path() / "ladomira-soak-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) {
@@ -50,8 +59,8 @@ bool EnterSoakPlace(SoakPlace& place, std::string& failure) {
     return !code;
 }
 
-// Paging file erased, nothing written beside the scratch directory or in the directory
-// the soak started from.
+// Paging file erased, nothing written beside the scratch directory, and none of the
+// program's files in the directory the soak started from (others may write there).
 void CheckWhatWasLeft(const SoakPlace& place, SoakResult& result) {
     std::error_code code;
     for (const auto& entry : fs::recursive_directory_iterator(place.work, code)) {
@@ -62,8 +71,9 @@ void CheckWhatWasLeft(const SoakPlace& place, SoakResult& result) {
     }
     if (NamesIn(place.outer) != std::set<std::string>{"work"})
         result.failure += "a file was written beside the soak's directory; ";
-    if (NamesIn(place.previous) != place.previousNames)
-        result.failure += "the starting directory changed; ";
+    for (const std::string& name : NamesIn(place.previous))
+        if (!place.previousNames.contains(name) && LooksWrittenByTheProgram(name))
+            result.failure += "written in the starting directory: " + name + "; ";
 }
 
 void LeaveSoakPlace(const SoakPlace& place) {

@@ -31,6 +31,8 @@ TEST_F(ModelTest, InputsAcceptOnlyValuesTheyCanHold) {
         {"massFromBudget", 0, true},    {"flapKind", 2, false},
         {"openCockpit", 1, true},       {"wingArea", 3.0, false},
         {"maxSpeed", 10.0, false},      {"thrustPerEngine", 500, true},
+        {"gravity", 9.0, false},        {"airDensity", 1.0, false},
+        {"polarSpeed", 30.0, false},    {"profileCy0", 0.3, false},
     };
     for (const Case& c : cases) {
         const AircraftField* field = FindAircraftField(c.field);

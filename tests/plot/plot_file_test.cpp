@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
 #include <sstream>
 
 #include "temp_dir.h"
@@ -91,4 +93,24 @@ TEST(PlotFileRead, ReadsFromDisk) {
     PlotReadError error;
     ASSERT_TRUE(ReadPlotFile(dir.Write("A.UGF", "h\r\n1 1 12\r\n2 2 0\r\n0 0 -1\r\n"), plot, error));
     EXPECT_EQ(plot.actions.size(), 2u);
+}
+
+TEST(PlotFileRead, ArbitraryBytesAreReadOrRefusedWithALine) {
+    std::mt19937 random(12345);
+    const std::string alphabet = "0123456789 .-+eEnaif\r\n\t\x01\xff";
+    for (int round = 0; round < 300; ++round) {
+        std::string text;
+        int length = static_cast<int>(random() % 200);
+        for (int i = 0; i < length; ++i) text += alphabet[random() % alphabet.size()];
+        PlotFile plot;
+        PlotReadError error;
+        if (!Read(text, plot, error)) {
+            EXPECT_GE(error.line, 1) << testing::PrintToString(text);
+        }
+        for (const PenAction& action : plot.actions) {
+            EXPECT_LE(std::fabs(action.u), kMaxPlotCoordinate);
+            EXPECT_GE(action.pen, 0);
+            EXPECT_LE(action.pen, 15);
+        }
+    }
 }

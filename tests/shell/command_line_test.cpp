@@ -87,6 +87,8 @@ TEST(CommandLine, MalformedLinesAreRefusedWithAReason) {
         {{"--size", "640x"}, "WIDTHxHEIGHT"},
         {{"--size", "axb"}, "WIDTHxHEIGHT"},
         {{"--size", "100x100"}, "WIDTHxHEIGHT"},
+        {{"--size", "639x480"}, "640x200"},
+        {{"--size", "640x199"}, "640x200"},
         {{"--size", "99999x480"}, "WIDTHxHEIGHT"},
         {{"--size", "-640x480"}, "WIDTHxHEIGHT"},
         {{"--scale", "0"}, "--scale needs"},

@@ -4,7 +4,6 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
-#include <fstream>
 #include <sstream>
 
 #include "base/cp866.h"
@@ -12,15 +11,15 @@
 #include "device/device_table.h"
 #include "files/aer_file.h"
 #include "files/aircraft_json.h"
+#include "files/replace_file.h"
 #include "model/aircraft_fields.h"
 #include "model/aircraft_params.h"
 #include "model/airframe.h"
 #include "model/engine.h"
-#include "model/geometry.h"
+#include "model/stored_real.h"
 #include "model/performance.h"
 #include "model/propeller.h"
 #include "model/result_panels.h"
-#include "replace_file.h"
 
 namespace {
 
@@ -38,8 +37,10 @@ using Reader = bool (*)(std::istream&, std::string&);
 
 // Reads a file with one of the model's readers; the reader's message is CP866.
 bool ReadInput(const std::string& path, Reader reader, std::ostream& err) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return Fail(err, path, std::strerror(errno));
+    std::string contents;
+    int cause = 0;
+    if (!ReadFileContents(path, contents, cause)) return Fail(err, path, std::strerror(cause));
+    std::istringstream file(contents);
     std::string problem;
     if (!reader(file, problem)) return Fail(err, path, Cp866ToUtf8(problem));
     return true;
@@ -84,8 +85,8 @@ int RunPasses(int requested) {
 }
 
 bool WriteOutput(const std::string& path, const std::string& contents, std::ostream& err) {
-    std::string problem;
-    if (!ReplaceFile(path, contents, problem)) return Fail(err, path, problem);
+    int cause = 0;
+    if (!ReplaceFileContents(path, contents, cause)) return Fail(err, path, std::strerror(cause));
     return true;
 }
 

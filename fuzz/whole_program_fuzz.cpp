@@ -1,0 +1,95 @@
+// The whole program from start-up on arbitrary keys and clicks: every byte chooses a key,
+// a click (the next two bytes give its place) or a typed number; at most kMaxActions per
+// input. Once the input is used up every read gets Esc, and the program must come back
+// to its main menu and end from there. It runs in a scratch directory that is emptied
+// before every input, so that files written by one input do not steer the next.
+#include <stdlib.h>
+
+#include <deque>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "fuzz_entries.h"
+#include "program_session.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr size_t kMaxActions = 256;
+constexpr int kWidth = 640, kHeight = 480;
+
+const char* const kKeys[40] = {
+    "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "Enter", "Esc", "[", "]", "Space",
+    "Backspace", "Tab", "Up", "Down", "Left", "Right", "PgUp", "PgDn", "Home", "End", "Ins",
+    "Del", "Ctrl-Z", "Ctrl-Left", "Ctrl-Up", "Alt-Right", "F1", "F5", "B", "C", "Y", "x",
+    "~", ".", "-"};
+const char* const kPointerActions[8] = {"click", "click", "click", "click-right",
+                                        "click-middle", "move", "click", "click-right"};
+const char* const kNumbers[16] = {"0", "-1", "1e30", "1e-30", "1e38", "-1e38", "1e39",
+                                  "123456789012", "0.0001", "2.5", "abc", "1e", "-0",
+                                  "99999999999999999999", "3.4e38", "250"};
+
+struct ProgramInput {
+    const uint8_t* data = nullptr;
+    size_t size = 0, at = 0, actions = 0;
+    std::deque<std::string> typing;  // the rest of a typed number, then Enter
+};
+
+ProgramInput Input;
+
+uint8_t NextByte() { return Input.at < Input.size ? Input.data[Input.at++] : 0; }
+
+std::string PointerAction(int kind) {
+    const int x = NextByte() * kWidth / 256, y = NextByte() * kHeight / 256;
+    return std::string(kPointerActions[kind]) + " " + std::to_string(x) + " " + std::to_string(y);
+}
+
+bool NextProgramAction(std::string& script) {
+    if (!Input.typing.empty()) {
+        script = Input.typing.front();
+        Input.typing.pop_front();
+        return true;
+    }
+    if (Input.at >= Input.size || Input.actions >= kMaxActions) return false;
+    ++Input.actions;
+    const int choice = NextByte() & 63;
+    if (choice < 40) {
+        script = kKeys[choice];
+    } else if (choice < 48) {
+        script = PointerAction(choice - 40);
+    } else {
+        for (const char* c = kNumbers[choice - 48]; *c != '\0'; ++c) Input.typing.emplace_back(1, *c);
+        Input.typing.emplace_back("Enter");
+        return NextProgramAction(script);
+    }
+    return true;
+}
+
+// A scratch directory of this process, the current directory from the first input on.
+void EnterEmptyScratchDirectory() {
+    static fs::path scratch;
+    std::error_code code;
+    if (scratch.empty()) {
+        std::string pattern = (fs::temp_directory_path() / "ladomira-fuzz-XXXXXX").string();
+        FuzzCheck(mkdtemp(pattern.data()) != nullptr, "no scratch directory");
+        scratch = pattern;
+        fs::current_path(scratch, code);
+    }
+    for (const auto& entry : fs::directory_iterator(scratch, code)) fs::remove_all(entry.path(), code);
+}
+
+}  // namespace
+
+int FuzzWholeProgram(const uint8_t* data, size_t size) {
+    EnterEmptyScratchDirectory();
+    Input = ProgramInput{data, size};
+    FuzzCheck(StartProgramSession(kWidth, kHeight), "the headless screen did not open");
+    FeedKeysFrom(NextProgramAction);
+    do RunMainMenuLoop();
+    while (!KeyFeed.sourceUsedUp);
+    FuzzCheck(KeyFeed.badScript.empty(), "an action was refused by the key-script parser");
+    EndProgramSession();
+    return 0;
+}
