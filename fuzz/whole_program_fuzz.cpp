@@ -5,6 +5,8 @@
 // before every input, so that files written by one input do not steer the next.
 #include <stdlib.h>
 
+#include <cstdlib>
+
 #include <deque>
 #include <filesystem>
 #include <string>
@@ -67,24 +69,35 @@ bool NextProgramAction(std::string& script) {
     return true;
 }
 
-// A scratch directory of this process, the current directory from the first input on.
-void EnterEmptyScratchDirectory() {
-    static fs::path scratch;
+fs::path Scratch;
+
+void RemoveScratchDirectory() {
     std::error_code code;
-    if (scratch.empty()) {
+    fs::current_path(Scratch.parent_path(), code);
+    fs::remove_all(Scratch, code);
+}
+
+// A scratch directory of this process, the current directory from the first input on,
+// removed when the process ends.
+void EnterEmptyScratchDirectory() {
+    std::error_code code;
+    if (Scratch.empty()) {
         std::string pattern = (fs::temp_directory_path() / "ladomira-fuzz-XXXXXX").string();
         FuzzCheck(mkdtemp(pattern.data()) != nullptr, "no scratch directory");
-        scratch = pattern;
-        fs::current_path(scratch, code);
+        Scratch = pattern;
+        fs::current_path(Scratch, code);
+        std::atexit(RemoveScratchDirectory);
     }
-    for (const auto& entry : fs::directory_iterator(scratch, code)) fs::remove_all(entry.path(), code);
+    for (const auto& entry : fs::directory_iterator(Scratch, code)) fs::remove_all(entry.path(), code);
 }
 
 }  // namespace
 
 int FuzzWholeProgram(const uint8_t* data, size_t size) {
     EnterEmptyScratchDirectory();
-    Input = ProgramInput{data, size};
+    Input = ProgramInput{};
+    Input.data = data;
+    Input.size = size;
     FuzzCheck(StartProgramSession(kWidth, kHeight), "the headless screen did not open");
     FeedKeysFrom(NextProgramAction);
     do RunMainMenuLoop();

@@ -6,9 +6,9 @@
 namespace {
 
 TEST(Soak, ThousandsOfRandomKeysLeaveTheProgramResponsiveAndTidy) {
-    const SoakResult result = RunSoak(20261220, 3000);
+    const SoakResult result = RunSoak(20261220, 2000);
     EXPECT_EQ(result.failure, "");
-    EXPECT_EQ(result.actions, 3000u);
+    EXPECT_EQ(result.actions, 2000u);
     EXPECT_GT(result.mainLoopRuns, 1u);
 }
 

@@ -119,21 +119,21 @@ TEST_F(StrokeFontTablesTest, LoaderFillsTheTablesAndTheFirstDefinitionWins) {
     EXPECT_EQ(next, 1125);
     EXPECT_EQ(width, 70);
     EXPECT_EQ(height, 70);
-    EXPECT_EQ(StrokeFont.pointCounts['-'], 2);
-    int minus = StrokeFont.firstPoints['-'];
+    EXPECT_EQ(StrokeFont.pointCounts[int{'-'}], 2);
+    int minus = StrokeFont.firstPoints[int{'-'}];
     EXPECT_EQ(StrokeFont.firstCoordinates[minus], 0xF6);
     EXPECT_EQ(StrokeFont.secondCoordinates[minus + 1], 0x28);
-    EXPECT_EQ(StrokeFont.pointCounts['~'], 0);
-    EXPECT_EQ(StrokeFont.pointCounts[' '], 0);
+    EXPECT_EQ(StrokeFont.pointCounts[int{'~'}], 0);
+    EXPECT_EQ(StrokeFont.pointCounts[int{' '}], 0);
     // Loading font 0 again keeps every definition and stores nothing.
     LoadStrokeFont(0, next, width, height);
     EXPECT_EQ(next, 1125);
-    EXPECT_EQ(StrokeFont.firstPoints['-'], minus);
+    EXPECT_EQ(StrokeFont.firstPoints[int{'-'}], minus);
     // Font 1 loads behind font 0 in the same tables.
     LoadStrokeFont(1, next, width, height);
     EXPECT_EQ(next, 2250);
-    EXPECT_EQ(StrokeFont.firstPoints[256 + '-'], minus + 1125);
-    EXPECT_EQ(StrokeFont.pointCounts[256 + '-'], 2);
+    EXPECT_EQ(StrokeFont.firstPoints[256 + int{'-'}], minus + 1125);
+    EXPECT_EQ(StrokeFont.pointCounts[256 + int{'-'}], 2);
 }
 
 TEST_F(StrokeFontTablesTest, LoaderStopsAtTheEndOfThePointTables) {

@@ -74,18 +74,18 @@ TEST_F(TextTest, IndexSwitchesMakeSmallerShiftedCharacters) {
     // M\2\ : M full size, then 2 at 70 % a quarter of the height lower; the backslashes
     // take places in the length but draw nothing.
     auto actions = Draw("M\\2\\", 0, 100, 280, 100, 0, 30);
-    const int two = StrokeFont.firstPoints['2'];
-    ASSERT_EQ(actions.size(), size_t{StrokeFont.pointCounts['M']} + StrokeFont.pointCounts['2']);
+    const int two = StrokeFont.firstPoints[int{'2'}];
+    ASSERT_EQ(actions.size(), size_t{StrokeFont.pointCounts[int{'M'}]} + StrokeFont.pointCounts[int{'2'}]);
     EXPECT_EQ(actions[0], (A{A::kMove, 10, 100}));  // M starts at its own origin
-    A firstOfTwo = actions[StrokeFont.pointCounts['M']];
+    A firstOfTwo = actions[StrokeFont.pointCounts[int{'M'}]];
     int x = 256 - StrokeFont.firstCoordinates[two], y = StrokeFont.secondCoordinates[two];
     // Origin x 70 (the second drawn place), y 100 + 70/4 rounded (half to even: 17.5 -> 18).
     EXPECT_EQ(firstOfTwo, (A{A::kMove, 70 + x * 70 / 100, 118 + y * -70 / 100}));
     // With escape mode 1 the backslashes are drawn too (as characters of the index).
     TextEscapeMode = 1;
     auto shown = Draw("M\\2\\", 0, 100, 280, 100, 0, 30);
-    EXPECT_EQ(shown.size(), size_t{StrokeFont.pointCounts['M']} + StrokeFont.pointCounts['2'] +
-                                2u * StrokeFont.pointCounts['\\']);
+    EXPECT_EQ(shown.size(), size_t{StrokeFont.pointCounts[int{'M'}]} + StrokeFont.pointCounts[int{'2'}] +
+                                2u * StrokeFont.pointCounts[int{'\\'}]);
     // A superscript goes up by three quarters of the height (52.5 rounds to the even 52);
     // the switch is the first character, so the minus is the first drawn place.
     TextEscapeMode = 0;

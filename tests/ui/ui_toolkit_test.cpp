@@ -40,7 +40,7 @@ TEST_F(UiToolkitTest, FontOneIsACopyOfFontZero) {
         EXPECT_EQ(StrokeFont.pointCounts[code + 256], StrokeFont.pointCounts[code]) << code;
         EXPECT_EQ(StrokeFont.firstPoints[code + 256], StrokeFont.firstPoints[code]) << code;
     }
-    EXPECT_EQ(StrokeFont.pointCounts['0'], 9);
+    EXPECT_EQ(StrokeFont.pointCounts[int{'0'}], 9);
 }
 
 TEST_F(UiToolkitTest, ShutdownReleasesTheTablesAndStartUpCanRepeat) {
@@ -51,7 +51,7 @@ TEST_F(UiToolkitTest, ShutdownReleasesTheTablesAndStartUpCanRepeat) {
     ShutdownUiToolkit();  // a second shutdown is harmless
     InitUiToolkit();
     InitUiToolkit();
-    EXPECT_EQ(StrokeFont.pointCounts['-'], 2);
+    EXPECT_EQ(StrokeFont.pointCounts[int{'-'}], 2);
 }
 
 }  // namespace
