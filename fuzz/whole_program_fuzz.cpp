@@ -48,13 +48,13 @@ std::string PointerAction(int kind) {
     return std::string(kPointerActions[kind]) + " " + std::to_string(x) + " " + std::to_string(y);
 }
 
-bool NextProgramAction(std::string& script) {
+Feed NextProgramAction(bool reading, std::string& script) {
     if (!Input.typing.empty()) {
         script = Input.typing.front();
         Input.typing.pop_front();
-        return true;
+        return Feed::kAction;
     }
-    if (Input.at >= Input.size || Input.actions >= kMaxActions) return false;
+    if (Input.at >= Input.size || Input.actions >= kMaxActions) return Feed::kEnd;
     ++Input.actions;
     const int choice = NextByte() & 63;
     if (choice < 40) {
@@ -64,9 +64,9 @@ bool NextProgramAction(std::string& script) {
     } else {
         for (const char* c = kNumbers[choice - 48]; *c != '\0'; ++c) Input.typing.emplace_back(1, *c);
         Input.typing.emplace_back("Enter");
-        return NextProgramAction(script);
+        return NextProgramAction(reading, script);
     }
-    return true;
+    return Feed::kAction;
 }
 
 fs::path Scratch;

@@ -5,6 +5,9 @@
 #include "model/engine.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <cstdio>
 #include <limits>
 
 #include "model/aircraft_params.h"
@@ -138,6 +141,94 @@ EngineState BalancePropeller(double speed) {
     return state;
 }
 
+// ---- Memo of the balance ----
+//
+// The balance is a pure function of the power plant, the propeller's characteristic at
+// the current pitch and the flight speed, and every picture asks for the same speeds
+// several times (the drag and climb curves recalculate the aircraft). The memo keeps
+// the states of one power plant and characteristic; it compares them bit for bit, so a
+// state it gives back is exactly the one the bisection would compute, and any change
+// of either empties it.
+
+constexpr int kMemoBits = 12;
+constexpr int kMemoSize = 1 << kMemoBits;
+
+struct MemoEntry {
+    uint32_t generation;  // valid while equal to the memo's
+    double speed, throttle;
+    EngineState state;
+};
+
+struct MemoInputs {
+    PowerPlant plant;  // throttle left 0: it is part of each entry's key
+    int16_t rowCount;
+    bool ascending;
+    float curAdvance[kMaxRows + 2], curPower[kMaxRows + 2], curEfficiency[kMaxRows + 2];
+};
+
+struct BalanceMemo {
+    uint32_t generation;
+    MemoInputs inputs;
+    MemoEntry entries[kMemoSize];
+};
+
+BalanceMemo Memo;
+
+template <typename T>
+bool SameBits(const T& a, const T& b) { return std::memcmp(&a, &b, sizeof(T)) == 0; }
+
+bool SameInputs(const MemoInputs& memo, const PowerPlant& plant) {
+    const PropellerCharacteristic& t = PropellerTable;
+    return SameBits(memo.plant, plant) && memo.rowCount == t.rowCount &&
+           memo.ascending == CurrentAdvanceAscending && SameBits(memo.curAdvance, t.curAdvance) &&
+           SameBits(memo.curPower, t.curPower) && SameBits(memo.curEfficiency, t.curEfficiency);
+}
+
+void RestartMemo(const PowerPlant& plant) {
+    MemoInputs& in = Memo.inputs;
+    const PropellerCharacteristic& t = PropellerTable;
+    in.plant = plant;
+    in.rowCount = t.rowCount;
+    in.ascending = CurrentAdvanceAscending;
+    std::memcpy(in.curAdvance, t.curAdvance, sizeof in.curAdvance);
+    std::memcpy(in.curPower, t.curPower, sizeof in.curPower);
+    std::memcpy(in.curEfficiency, t.curEfficiency, sizeof in.curEfficiency);
+    if (++Memo.generation == 0) {  // wrapped: no old entry may look valid
+        std::memset(Memo.entries, 0, sizeof Memo.entries);
+        Memo.generation = 1;
+    }
+}
+
+uint64_t Bits(double value) {
+    uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+MemoEntry& MemoSlot(double speed, double throttle) {
+    uint64_t h = (Bits(speed) ^ (Bits(throttle) * 0x9E3779B97F4A7C15ull)) * 0xFF51AFD7ED558CCDull;
+    return Memo.entries[h >> (64 - kMemoBits)];
+}
+
+// The balance at `speed`, from the memo when it holds it.
+EngineState RememberedBalance(double speed) {
+    PowerPlant plant = CurrentPowerPlant();
+    const double throttle = plant.throttle;
+    plant.throttle = 0;
+    if (Memo.generation == 0 || !SameInputs(Memo.inputs, plant)) RestartMemo(plant);
+    MemoEntry& slot = MemoSlot(speed, throttle);
+    if (slot.generation == Memo.generation && Bits(slot.speed) == Bits(speed) &&
+        Bits(slot.throttle) == Bits(throttle)) {
+        Aircraft.propSpeed = Single(slot.state.revs);
+        return slot.state;
+    }
+    static long misses=0, calls=0; ++misses; if(slot.generation==Memo.generation) ++calls;
+    if (misses%1000==0) fprintf(stderr,"miss %ld collide %ld gen %u sp %g th %g\n",misses,calls,Memo.generation,speed,throttle);
+    EngineState state = BalancePropeller(speed);
+    slot = {Memo.generation, speed, throttle, state};
+    return state;
+}
+
 }  // namespace
 
 double EnginePower(double revs) { return EnginePowerAt(CurrentPowerPlant(), revs); }
@@ -148,7 +239,7 @@ PropellerLoad PropellerPower(double speed, double revs) {
 
 EngineState EngineThrust(double speed) {
     const AircraftParams& a = Aircraft;
-    if (a.engineKind == 0) return BalancePropeller(speed);
+    if (a.engineKind == 0) return RememberedBalance(speed);
     if (a.engineKind == 1) return {a.propSpeed, 0.0, 0.0, a.thrustPerEngine};
     double invalid = std::numeric_limits<double>::quiet_NaN();
     return {a.propSpeed, invalid, invalid, invalid};

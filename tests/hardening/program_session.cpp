@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "device/device_table.h"
+#include "files/file_menu.h"
 #include "platform/platform.h"
 #include "shell/help_screen.h"
 #include "shell/main_menu.h"
@@ -31,6 +32,8 @@ struct FeederState {
     Key (*getKey)() = nullptr;
     bool (*keyPressed)() = nullptr;
     void (*getMouse)(int16_t&, int16_t&, int16_t&) = nullptr;
+    void (*delay)(int16_t) = nullptr;
+    void (*delayObserver)(int16_t) = nullptr;
 };
 
 FeederState Feeder;
@@ -61,7 +64,9 @@ void TopUp(bool read) {
     const Clock::time_point now = Clock::now();
     NoteTimeOfLastAction(now);
     std::string script, error;
-    if (!Feeder.next(script)) {
+    const Feed feed = Feeder.next(read, script);
+    if (feed == Feed::kNotYet) return;
+    if (feed == Feed::kEnd) {
         KeyFeed.sourceUsedUp = true;
         return;
     }
@@ -91,11 +96,17 @@ void FedGetMouse(int16_t& x, int16_t& y, int16_t& buttons) {
     Feeder.getMouse(x, y, buttons);
 }
 
+void WatchedDelay(int16_t milliseconds) {
+    if (Feeder.delayObserver != nullptr) Feeder.delayObserver(milliseconds);
+    Feeder.delay(milliseconds);
+}
+
 }  // namespace
 
 bool StartProgramSession(int width, int height) {
     if (!platform::OpenHeadless(width, height)) return false;
     ParameterCount = 1;
+    CurrentFileName.clear();  // as in a fresh process
     StartProgram();
     return true;
 }
@@ -108,11 +119,16 @@ void FeedKeysFrom(NextAction next) {
     Feeder.getKey = Device.GetKey;
     Feeder.keyPressed = Device.KeyPressed;
     Feeder.getMouse = Device.GetMouse;
+    Feeder.delay = Device.Delay;
+    Feeder.delayObserver = nullptr;
     Device.ReadKey = FedReadKey;
     Device.GetKey = FedGetKey;
     Device.KeyPressed = FedKeyPressed;
     Device.GetMouse = FedGetMouse;
+    Device.Delay = WatchedDelay;
 }
+
+void WatchDelays(void (*observer)(int16_t milliseconds)) { Feeder.delayObserver = observer; }
 
 void RunMainMenuLoop() { RunMainLoop(); }
 
@@ -122,6 +138,7 @@ void EndProgramSession() {
         Device.GetKey = Feeder.getKey;
         Device.KeyPressed = Feeder.keyPressed;
         Device.GetMouse = Feeder.getMouse;
+        Device.Delay = Feeder.delay;
         Feeder.next = nullptr;
     }
     ShutdownProgram();

@@ -6,9 +6,12 @@
 #include <cstdint>
 #include <string>
 
-// Gives the script text of the next action (one key or click); false when there is none.
-// Once the source is used up every read gets Esc, as a used-up key script gives.
-using NextAction = bool (*)(std::string& script);
+// What a key source gives: the script text of the next action (one key or click), not
+// yet (a poll of the keyboard should find nothing now), or the end: once the source is
+// used up every read gets Esc, as a used-up key script gives.
+enum class Feed { kAction, kNotYet, kEnd };
+// `reading` is true when the program takes a key, false when it only looks for one.
+using NextAction = Feed (*)(bool reading, std::string& script);
 
 struct KeyFeedRecord {
     uint64_t actionsFed = 0;        // actions handed to the program
@@ -27,6 +30,10 @@ bool StartProgramSession(int width, int height);
 
 // From now on the program reads its keys from `next`.
 void FeedKeysFrom(NextAction next);
+
+// From now on `observer` runs whenever the program waits through the device's Delay
+// (after a message, for instance), before the wait; nullptr for none.
+void WatchDelays(void (*observer)(int16_t milliseconds));
 
 // Runs the main menu loop until it returns (Esc or "~" at the main menu).
 void RunMainMenuLoop();

@@ -20,16 +20,17 @@ void StartScriptedKeys(const std::vector<std::string>& actions, std::vector<Chec
     Scripted.checkpoints = std::move(checkpoints);
 }
 
-bool NextScriptedAction(std::string& script) {
+Feed NextScriptedAction(bool reading, std::string& script) {
     while (!Scripted.actions.empty() && Scripted.actions.front()[0] == '@') {
+        if (!reading) return Feed::kNotYet;
         const size_t n = std::strtoul(Scripted.actions.front().c_str() + 1, nullptr, 10);
         Scripted.actions.pop_front();
         if (n < Scripted.checkpoints.size()) Scripted.checkpoints[n]();
     }
-    if (Scripted.actions.empty()) return false;
+    if (Scripted.actions.empty()) return Feed::kEnd;
     script = Scripted.actions.front();
     Scripted.actions.pop_front();
-    return true;
+    return Feed::kAction;
 }
 
 std::vector<std::string> SplitActions(const std::string& script) {

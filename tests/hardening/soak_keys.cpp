@@ -17,6 +17,8 @@ struct SoakSource {
     std::deque<std::string> recent;
 };
 
+std::FILE* ActionLog = nullptr;
+
 SoakSource Source;
 
 uint64_t NextRandom() {
@@ -101,6 +103,10 @@ std::string ChooseAction() {
 }
 
 void Remember(const std::string& script) {
+    if (ActionLog != nullptr) {
+        std::fprintf(ActionLog, "%s\n", script.c_str());
+        std::fflush(ActionLog);
+    }
     Source.recent.push_back(script);
     if (Source.recent.size() > kRecentKept) Source.recent.pop_front();
 }
@@ -115,8 +121,8 @@ void StartSoakKeys(uint64_t seed, uint64_t count, int width, int height) {
     Source.height = height;
 }
 
-bool NextSoakAction(std::string& script) {
-    if (Source.left == 0) return false;
+Feed NextSoakAction(bool, std::string& script) {
+    if (Source.left == 0) return Feed::kEnd;
     while (Source.pending.empty()) {
         std::string action = ChooseAction();
         if (!action.empty()) Source.pending.push_back(action);
@@ -125,8 +131,10 @@ bool NextSoakAction(std::string& script) {
     Source.pending.pop_front();
     --Source.left;
     Remember(script);
-    return true;
+    return Feed::kAction;
 }
+
+void LogSoakActionsTo(std::FILE* log) { ActionLog = log; }
 
 std::string RecentSoakActions() {
     std::string text;
