@@ -3,6 +3,8 @@ BUILD      ?= build
 BUILD_SAN  ?= build-san
 JOBS       ?= $(shell nproc)
 ARGS       ?=
+SEED       ?= 1
+KEYS       ?= 100000
 
 .PHONY: run test bench build deps sanitize clean
 
@@ -29,6 +31,13 @@ sanitize: deps
 	cmake --build $(BUILD_SAN) -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	  ctest --test-dir $(BUILD_SAN) --output-on-failure -j $(JOBS)
+
+.PHONY: soak fuzz
+soak: deps
+	scripts/soak.sh $(SEED) $(KEYS)
+
+fuzz: deps
+	scripts/fuzz-ci.sh
 
 clean:
 	rm -rf $(BUILD) $(BUILD_SAN)

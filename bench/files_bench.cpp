@@ -18,9 +18,9 @@
 #include "kernel/thick_lines.h"
 #include "model/aircraft_params.h"
 #include "model/airframe.h"
-#include "model/engine.h"
 #include "platform/platform.h"
 #include "screens/aircraft_screen.h"
+#include "shell/startup.h"
 #include "ui/ui_toolkit.h"
 #include "viewer/app_hooks.h"
 #include "viewer/view_state.h"
@@ -36,14 +36,7 @@ struct Program {
         std::string pattern = (fs::temp_directory_path() / "bench_files_XXXXXX").string();
         if (mkdtemp(pattern.data()) != nullptr) dir = pattern;
         fs::current_path(dir);
-        InitMouseLayer();
-        InitScreenDeviceKeys();
-        InitUiToolkit();
-        InitAppHooks();
-        InitList();
-        InitEngineModel();
-        SetAircraftDefaults();
-        CalculateAircraft();
+        InitSubsystems();
         platform::OpenHeadless(640, 480);
         BindScreenDevice();
         Hooks.OpenViewHook();

@@ -2,10 +2,15 @@
 // constant-thrust engines; and of the take-off integration's key poll.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "device/device_table.h"
+#include "device/screen_device.h"
 #include "model/aircraft_params.h"
 #include "model/airframe.h"
 #include "model/engine.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -36,6 +41,19 @@ void CalculateConstantThrustBiplane(benchmark::State& state) {
 }
 BENCHMARK(CalculateConstantThrustBiplane);
 
+// The calculation after an edit of the power plant, so that no balance of the previous
+// calculation can be reused: every iteration changes the engine power a little.
+void CalculateAfterAnEdit(benchmark::State& state) {
+    StartDefaultAircraft();
+    bool edited = false;
+    for (auto _ : state) {
+        edited = !edited;
+        Aircraft.enginePower = edited ? 15001.0f : 15000.0f;
+        benchmark::DoNotOptimize(CalculateAircraft());
+    }
+}
+BENCHMARK(CalculateAfterAnEdit);
+
 // The same calculation with a key poll that counts its calls, to show how many
 // polls one calculation makes.
 int polls = 0;
@@ -53,6 +71,28 @@ void CountKeyPolls(benchmark::State& state) {
     BindNullDevice();
 }
 BENCHMARK(CountKeyPolls);
+
+// The calculation as the program runs it, with the take-off integration polling the
+// screen device: headless, and in a window (SDL's dummy video driver without a display).
+void CalculateWithScreenDevice(benchmark::State& state, bool window) {
+    std::string error;
+    if (window && !platform::OpenWindow(640, 480, 1, error)) {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        if (!platform::OpenWindow(640, 480, 1, error)) {
+            state.SkipWithError("no window");
+            return;
+        }
+    }
+    if (!window) platform::OpenHeadless(640, 480);
+    StartDefaultAircraft();
+    BindScreenDevice();
+    Device.OpenGraphics();
+    for (auto _ : state) benchmark::DoNotOptimize(CalculateAircraft());
+    BindNullDevice();
+    platform::Shutdown();
+}
+BENCHMARK_CAPTURE(CalculateWithScreenDevice, Headless, false);
+BENCHMARK_CAPTURE(CalculateWithScreenDevice, Window, true);
 
 void KeyPollWithNoKeyWaiting(benchmark::State& state) {
     BindNullDevice();

@@ -1,6 +1,7 @@
 // One main-menu pass: CalculateAircraft plus DrawAircraftScreen into the headless
 // framebuffer, at 640 × 480 and 1920 × 1080, with the view fitted to the picture as at
-// start-up; and the redraw alone, to tell the two costs apart.
+// start-up; the same pass after an edit of the aircraft; and the redraw alone, to tell
+// the costs apart.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -11,9 +12,9 @@
 #include "kernel/display_list.h"
 #include "model/aircraft_params.h"
 #include "model/airframe.h"
-#include "model/engine.h"
 #include "platform/platform.h"
 #include "screens/aircraft_screen.h"
+#include "shell/startup.h"
 #include "ui/ui_toolkit.h"
 #include "viewer/app_hooks.h"
 #include "viewer/navigation.h"
@@ -23,12 +24,7 @@ namespace {
 
 void OpenScreen(int width, int height) {
     std::filesystem::current_path(std::filesystem::temp_directory_path());
-    InitUiToolkit();
-    InitAppHooks();
-    InitList();
-    InitEngineModel();
-    SetAircraftDefaults();
-    CalculateAircraft();
+    InitSubsystems();
     platform::OpenHeadless(width, height);
     BindScreenDevice();
     Hooks.OpenViewHook();
@@ -56,6 +52,24 @@ void MainMenuPass(benchmark::State& state) {
     CloseScreen();
 }
 
+// A pass after the user changed a value: the payload (new take-off speeds) or the
+// engine power (a new power plant), a little each time so no pass repeats an earlier one.
+void EditPayload(int pass) { Aircraft.payloadMass = 100.0f + 0.01f * float(pass % 10000); }
+void EditPower(int pass) { Aircraft.enginePower = 15000.0f + float(pass % 10000); }
+
+void PassAfterEdit(benchmark::State& state, void (*edit)(int)) {
+    OpenScreen(640, 480);
+    int pass = 0;
+    for (auto _ : state) {
+        edit(++pass);
+        CalculateAircraft();
+        DrawAircraftScreen();
+        benchmark::DoNotOptimize(platform::PixelAt(100, 100));
+    }
+    SetAircraftDefaults();
+    CloseScreen();
+}
+
 void RedrawOnly(benchmark::State& state) {
     OpenScreen(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     for (auto _ : state) {
@@ -68,4 +82,6 @@ void RedrawOnly(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(MainMenuPass)->Args({640, 480})->Args({1920, 1080})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(PassAfterEdit, payload, EditPayload)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(PassAfterEdit, enginePower, EditPower)->Unit(benchmark::kMicrosecond);
 BENCHMARK(RedrawOnly)->Args({640, 480})->Args({1920, 1080})->Unit(benchmark::kMicrosecond);

@@ -8,7 +8,7 @@ packages=(
   libsdl2-dev libpng-dev libcairo2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool
-  clang
+  clang libclang-rt-dev
 )
 
 missing=()

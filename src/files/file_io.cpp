@@ -12,7 +12,7 @@ void ShowIoError(const std::string& fileName, int error) {
     Device.GetKey();
 }
 
-bool FileExistsByName(const std::string& fileName) { return FileReadable(DiskPath(fileName)); }
+bool FileExistsByName(const std::string& fileName) { return FileExists(DiskPath(fileName)); }
 
 bool ReadNamedFile(const std::string& fileName, std::string& content) {
     int error = 0;

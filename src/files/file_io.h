@@ -5,7 +5,7 @@
 
 #include <string>
 
-// True when the file can be opened for reading (a directory does not count).
+// True when something other than a directory is there under the name (readable or not).
 bool FileExistsByName(const std::string& fileName);
 
 // Reads the whole file; false after the message.

@@ -1,11 +1,14 @@
 // File names between the program (CP866) and the disk (UTF-8, case-sensitive).
 #include "fileselect/disk_names.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 #include "base/cp866.h"
@@ -42,11 +45,24 @@ std::string DiskPath(const std::string& name) {
     return variant.empty() ? path.string() : (path.parent_path() / variant).string();
 }
 
-bool FileReadable(const std::string& path) {
+bool FileExists(const std::string& path) {
     std::error_code code;
-    if (fs::is_directory(path, code)) return false;
-    std::ifstream in(path, std::ios::binary);
-    return static_cast<bool>(in);
+    fs::file_status status = fs::status(path, code);
+    return !code && fs::exists(status) && !fs::is_directory(status);
+}
+
+bool ReadFirstLine(const std::string& path, size_t maxLength, std::string& line) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat info;
+    bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    std::string text(regular ? maxLength : 0, '\0');
+    ssize_t got = regular ? ::read(fd, text.data(), text.size()) : -1;
+    ::close(fd);
+    if (got < 0) return false;
+    text.resize(static_cast<size_t>(got));
+    line = text.substr(0, text.find_first_of("\r\n"));
+    return true;
 }
 
 std::string FailureReason(int errorNumber) {

@@ -4,6 +4,7 @@
 // the name on disk.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 // The UTF-8 path of a CP866 file name. When no entry of exactly that name exists but one
@@ -11,8 +12,14 @@
 // entry's path is returned, so whatever the file selector listed can be opened.
 std::string DiskPath(const std::string& name);
 
-// True when `path` names something that can be opened for reading as a file.
-bool FileReadable(const std::string& path);
+// True when something other than a directory is there under `path`, whether or not it
+// can be read: a file that this user may not read is still not to be replaced unasked.
+bool FileExists(const std::string& path);
+
+// The first line of the regular file at `path`, at most maxLength characters, without
+// its line end; false when it is no regular file or cannot be opened. Never waits (a
+// named pipe is refused, not read).
+bool ReadFirstLine(const std::string& path, size_t maxLength, std::string& line);
 
 // The reason of the last failed system call, in CP866 for the panel.
 std::string FailureReason(int errorNumber);

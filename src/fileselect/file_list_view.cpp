@@ -2,7 +2,6 @@
 // first line of every listed file.
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 #include "base/cp866.h"
@@ -51,11 +50,9 @@ std::string ListHeader() {
 // The first line of a listed file, at most kFileTitleLength characters; a file that
 // cannot be opened shows that instead.
 std::string ListedFileTitle(const FileListEntry& entry) {
-    std::ifstream in(DiskPath(entry.name + entry.extension), std::ios::binary);
-    if (!in) return "<не открывается>"_cp;
     std::string title;
-    char c;
-    while (title.size() < kFileTitleLength && in.get(c) && c != '\r' && c != '\n') title += c;
+    if (!ReadFirstLine(DiskPath(entry.name + entry.extension), kFileTitleLength, title))
+        return "<не открывается>"_cp;
     return title;
 }
 

@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <cstdio>
 #include <limits>
 
 #include "model/aircraft_params.h"
@@ -150,12 +149,15 @@ EngineState BalancePropeller(double speed) {
 // state it gives back is exactly the one the bisection would compute, and any change
 // of either empties it.
 
-constexpr int kMemoBits = 12;
+// A picture asks for about three thousand different states; room for five times that
+// keeps the slots that two of them share few.
+constexpr int kMemoBits = 14;
 constexpr int kMemoSize = 1 << kMemoBits;
 
 struct MemoEntry {
     uint32_t generation;  // valid while equal to the memo's
-    double speed, throttle;
+    float throttle;       // throttleSetting is a single
+    double speed;
     EngineState state;
 };
 
@@ -205,7 +207,7 @@ uint64_t Bits(double value) {
     return bits;
 }
 
-MemoEntry& MemoSlot(double speed, double throttle) {
+MemoEntry& MemoSlot(double speed, float throttle) {
     uint64_t h = (Bits(speed) ^ (Bits(throttle) * 0x9E3779B97F4A7C15ull)) * 0xFF51AFD7ED558CCDull;
     return Memo.entries[h >> (64 - kMemoBits)];
 }
@@ -213,19 +215,17 @@ MemoEntry& MemoSlot(double speed, double throttle) {
 // The balance at `speed`, from the memo when it holds it.
 EngineState RememberedBalance(double speed) {
     PowerPlant plant = CurrentPowerPlant();
-    const double throttle = plant.throttle;
+    const float throttle = Aircraft.throttleSetting;
     plant.throttle = 0;
     if (Memo.generation == 0 || !SameInputs(Memo.inputs, plant)) RestartMemo(plant);
     MemoEntry& slot = MemoSlot(speed, throttle);
     if (slot.generation == Memo.generation && Bits(slot.speed) == Bits(speed) &&
-        Bits(slot.throttle) == Bits(throttle)) {
+        SameBits(slot.throttle, throttle)) {
         Aircraft.propSpeed = Single(slot.state.revs);
         return slot.state;
     }
-    static long misses=0, calls=0; ++misses; if(slot.generation==Memo.generation) ++calls;
-    if (misses%1000==0) fprintf(stderr,"miss %ld collide %ld gen %u sp %g th %g\n",misses,calls,Memo.generation,speed,throttle);
     EngineState state = BalancePropeller(speed);
-    slot = {Memo.generation, speed, throttle, state};
+    slot = {Memo.generation, throttle, speed, state};
     return state;
 }
 

@@ -98,11 +98,20 @@ bool QueueKeys(const CommandLine& line) {
     return true;
 }
 
+// A file named on the command line, fixed to the directory the program started in: the
+// file selector may change the current directory before the program ends.
+std::string FromStartDirectory(const std::string& path) {
+    if (path.empty()) return path;
+    std::error_code failure;
+    std::filesystem::path absolute = std::filesystem::absolute(path, failure);
+    return failure ? path : absolute.string();
+}
+
 void TakeExitRequests(const CommandLine& line) {
     ParameterCount = static_cast<int16_t>(line.parameters.size() > 32767 ? 32767
                                                                           : line.parameters.size());
-    ProgramExit.screenshotPath = line.screenshotPath;
-    ProgramExit.dumpPath = line.dumpPath;
+    ProgramExit.screenshotPath = FromStartDirectory(line.screenshotPath);
+    ProgramExit.dumpPath = FromStartDirectory(line.dumpPath);
     if (line.headless)
         platform::SetScriptEndHandler(EndOfScriptHandler);
     else

@@ -25,18 +25,6 @@ constexpr float kSheetWidth = 420;
 constexpr float kSheetHeight = 300;
 constexpr float kCursorStep = 10;
 
-// Subsystems, in their order; the do-nothing device answers every device call.
-void InitSubsystems() {
-    InitMouseLayer();
-    InitScreenDeviceKeys();
-    InitUiToolkit();
-    InitAppHooks();
-    InitList();
-    InitEngineModel();
-    SetAircraftDefaults();
-    CalculateAircraft();
-}
-
 void ShowStartScreens() {
     SplashScreen("Расчет самолета"_cp, ProgramVersion, ProgramYear);
     HelpScreen();
@@ -59,6 +47,18 @@ void PlugAircraftHooks() {
 }
 
 }  // namespace
+
+// Subsystems, in their order; the do-nothing device answers every device call.
+void InitSubsystems() {
+    InitMouseLayer();
+    InitScreenDeviceKeys();
+    InitUiToolkit();
+    InitAppHooks();
+    InitList();
+    InitEngineModel();
+    SetAircraftDefaults();
+    CalculateAircraft();
+}
 
 void StartProgram() {
     InitSubsystems();

@@ -7,6 +7,12 @@
 inline constexpr float ProgramVersion = 1.1f;
 inline constexpr int ProgramYear = 2003;
 
+// Start-up steps 2 to 8: the subsystems in their order (mouse, screen-device keys, UI
+// toolkit, viewer hooks, display list, engine model), the aircraft at its defaults and
+// calculated once, all with the do-nothing device still bound. Test and benchmark
+// set-ups use it too, so they start exactly as the program does.
+void InitSubsystems();
+
 // Start-up steps 2 to 17 (the platform backend is already open). Afterwards the main
 // menu can run.
 void StartProgram();

@@ -30,6 +30,15 @@ struct TextFrame {
     double ax, ay;     // exact advance per character: where each character starts
 };
 
+// Moves or draws the pen to the design point (x, y) of a character whose origin is at
+// (px, py), on a cell of `cell` units.
+void PenTo(const TextFrame& frame, long long px, long long py, int cell, bool penUp, long long x, long long y) {
+    int16_t screenX = ClampTo16(px + (y * frame.hx + x * frame.ix) / cell);
+    int16_t screenY = ClampTo16(py + (y * frame.hy + x * frame.iy) / cell);
+    if (penUp) Device.MoveTo(screenX, screenY);
+    else Device.LineTo(screenX, screenY);
+}
+
 // Draws the glyph of `code` with its origin at (px, py) on a cell of `cell` units.
 void DrawGlyph(const TextFrame& frame, int code, long long px, long long py, int cell) {
     int count = StrokeFont.pointCounts[code];
@@ -38,13 +47,17 @@ void DrawGlyph(const TextFrame& frame, int code, long long px, long long py, int
         int firstByte = StrokeFont.firstCoordinates[p];
         int secondByte = StrokeFont.secondCoordinates[p];
         bool penUp = firstByte > 128;
-        long long x = penUp ? 256 - firstByte : firstByte;
-        long long y = secondByte > 128 ? secondByte - 256 : secondByte;
-        int16_t screenX = ClampTo16(px + (y * frame.hx + x * frame.ix) / cell);
-        int16_t screenY = ClampTo16(py + (y * frame.hy + x * frame.iy) / cell);
-        if (penUp) Device.MoveTo(screenX, screenY);
-        else Device.LineTo(screenX, screenY);
+        PenTo(frame, px, py, cell, penUp, penUp ? 256 - firstByte : firstByte,
+              secondByte > 128 ? secondByte - 256 : secondByte);
     }
+}
+
+// The font draws "_" as a not-equal sign. Paths and file names (escape mode 2) mean the
+// underscore itself, so there it is a stroke under the cell; at 7 pixels the sign's two
+// bars fall on neighbouring rows and would read as "*" in a directory name.
+void DrawUnderscore(const TextFrame& frame, long long px, long long py, int cell) {
+    PenTo(frame, px, py, cell, true, 10, -10);
+    PenTo(frame, px, py, cell, false, 50, -10);
 }
 
 bool IsIndexSwitch(char c) { return TextEscapeMode != 2 && (c == '\\' || c == '|'); }
@@ -111,6 +124,8 @@ void DrawText(std::string_view text, int x0, int y0, int x1, int y1, int x2, int
         if (tooSmall) {
             Device.MoveTo(ClampTo16(px), ClampTo16(py));
             Device.LineTo(ClampTo16(px), ClampTo16(py));
+        } else if (c == '_' && TextEscapeMode == 2) {
+            DrawUnderscore(frame, px, py, index.cell);
         } else {
             DrawGlyph(frame, static_cast<unsigned char>(c) + fontOffset, px, py, index.cell);
         }

@@ -38,7 +38,8 @@ extern DrawingWindowRecord DrawingWindow;
 
 // How "\" and "|" in a text are treated by DrawText: 0 they switch the index mode
 // (subscript / superscript) and are not drawn; 1 they switch it and are drawn as well;
-// 2 they are ordinary characters.
+// 2 they are ordinary characters, and so is "_", drawn as an underscore instead of the
+// font's not-equal sign (mode 2 is for paths and file names).
 extern int16_t TextEscapeMode;
 
 // Sets TextMetrics from GetMaxX and GetMaxY.

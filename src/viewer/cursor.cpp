@@ -20,6 +20,10 @@ namespace {
 
 struct CursorPosition {
     float a, b, c;
+    // The mouse position the cursor last followed. Far from the origin a pixel does not
+    // survive the way to the plane and back in single precision, so the cursor may not
+    // land under the mouse; it must then not follow the same position again and again.
+    int16_t followedX = INT16_MIN, followedY = INT16_MIN;
 };
 
 bool InsideWindow(int16_t px, int16_t py) {
@@ -142,6 +146,8 @@ void FollowMouse(CursorPosition& p, int16_t mx, int16_t my) {
     const int16_t wx = static_cast<int16_t>(std::clamp<int>(mx - View.windowLeft - View.inset, 1, View.windowWidth));
     const int16_t wy = static_cast<int16_t>(std::clamp<int>(my - View.windowTop - View.inset, 1, View.windowHeight));
     PixelToPlane(wx, wy, p.a, p.b, p.c);
+    p.followedX = mx;
+    p.followedY = my;
     Mark(p);
 }
 
@@ -153,7 +159,7 @@ bool MouseEvent(CursorPosition& p, int16_t px, int16_t py, Key& result, Next& ne
     if (!Device.MousePresent()) return false;
     int16_t mx = 0, my = 0, buttons = 0;
     Device.GetMouse2(mx, my, buttons);
-    const bool moved = mx != ScreenX(px) || my != ScreenY(py);
+    const bool moved = (mx != ScreenX(px) || my != ScreenY(py)) && (mx != p.followedX || my != p.followedY);
     if (moved) FollowMouse(p, mx, my);
     if (buttons != 0) {
         result = ButtonKey(buttons);

@@ -1,5 +1,6 @@
 // The shared table of menu texts (title and nine items) and the procedures that fill
 // it, texts with values right-aligned at the edge of their column.
+#include <algorithm>
 #include <cmath>
 
 #include "base/numbers.h"
@@ -36,8 +37,13 @@ void SetMenuItemValue(int16_t index, const std::string& text, float value, int16
     if (width <= 0) return;
     const std::string valueText = FormatMenuValue(value, width, decimals);
     const int charWidth = TextMetrics.charWidth > 0 ? TextMetrics.charWidth : 7;
-    const int blanks = TextMetrics.columnWidth / charWidth - static_cast<int>(text.size()) -
-                       static_cast<int>(valueText.size()) - 3;
+    const int columnBlanks = TextMetrics.columnWidth / charWidth -
+                             static_cast<int>(text.size()) - static_cast<int>(valueText.size()) - 3;
+    // A column of a wide screen holds more than a menu text: the value then ends the
+    // longest text there is instead of being cut off.
+    const int room = kMenuTextLength - static_cast<int>(entry.size()) -
+                     static_cast<int>(valueText.size());
+    const int blanks = std::min(columnBlanks, room);
     if (blanks > 0) entry = CutToMenuLength(entry + std::string(blanks, ' '));
     MenuItems[index] = CutToMenuLength(entry + valueText);
 }

@@ -2,6 +2,7 @@
 // preparing a window, and the view previews of the V and Ctrl-V prompts.
 #include "viewer/views.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "device/device_table.h"
@@ -28,12 +29,15 @@ void PlaneFromRotation() {
         for (int j = 0; j < 3; ++j) View.planeAxes[i][j] = View.rotation[i][j];
 }
 
-// The marker bar of the current window in black (ClipToWindow coordinates).
+// The marker of the current window in black: the block DrawWindowMarker blacks out
+// first, in the same inner-window coordinates (so that the frame stays whole), grown
+// to hold the marker's number, whose characters are larger on a larger screen.
 void EraseWindowMarker() {
-    ClipToWindow();
+    ClipToInnerWindow();
     Device.SetColor(0);
-    for (int y = View.inset + 1; y <= View.inset + 9; ++y)
-        Device.Line(View.inset + 1, y, View.inset + 24, y);
+    const int i = View.inset, h = TextMetrics.charHeight, numberAt = i + h + 1;
+    const int right = std::max(i + 24, numberAt + h), bottom = std::max(i + 9, numberAt);
+    for (int y = i + 1; y <= bottom; ++y) Device.Line(i + 1, y, right, y);
 }
 
 void DrawWindowFrame() {

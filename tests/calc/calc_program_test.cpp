@@ -32,10 +32,16 @@ TEST_F(CalcProgramTest, ExitStatusesAndMessages) {
     EXPECT_EQ(Run("--help"), 0);
     EXPECT_EQ(output.rfind("Usage: ladomira-calc", 0), 0u);
 
+    // Every error is one line on stderr.
+    auto oneLine = [](const std::string& text) {
+        return !text.empty() && text.find('\n') == text.size() - 1;
+    };
     EXPECT_EQ(Run("--set wingSpan=abc"), 2);
     EXPECT_TRUE(output.empty());
     EXPECT_NE(ReadText("stderr.txt").find("abc"), std::string::npos);
+    EXPECT_TRUE(oneLine(ReadText("stderr.txt"))) << ReadText("stderr.txt");
 
     EXPECT_EQ(Run(Path("none.AER")), 1);
     EXPECT_NE(ReadText("stderr.txt").find("none.AER"), std::string::npos);
+    EXPECT_TRUE(oneLine(ReadText("stderr.txt"))) << ReadText("stderr.txt");
 }

@@ -49,6 +49,13 @@ TEST_F(CalcRunTest, PassesSettleTheTakeoffMassOrRunAsAsked) {
     EXPECT_LT(passes, 100);
 }
 
+TEST_F(CalcRunTest, AnEnteredMassThatNeverChangesIsSettledAfterOnePass) {
+    for (const char* mass : {"takeoffMass=0", "takeoffMass=400"}) {
+        ASSERT_EQ(Run({"--set", "massFromBudget=0", "--set", mass}), 0) << err;
+        EXPECT_NE(out.find("Проходов расчета: 1\n"), std::string::npos) << mass;
+    }
+}
+
 TEST_F(CalcRunTest, ValuesThatCannotBeComputedShowAsADash) {
     ASSERT_EQ(Run({"--set", "extraMassPercent=100", "--passes", "2"}), 0);
     EXPECT_NE(out.find("Взлетная масса, кг                     —\n"), std::string::npos) << out;

@@ -5,17 +5,23 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <sstream>
 
 #include "base/cp866.h"
 #include "files/replace_file.h"
+#include "fileselect/disk_names.h"
 #include "files_fixture.h"
 #include "model/aircraft_params.h"
 #include "model/airframe.h"
 #include "model/performance.h"
 #include "model/propeller.h"
+#include "platform/platform.h"
+#include "ui/prompt.h"
+#include "ui/text.h"
 
 namespace {
 
@@ -84,39 +90,113 @@ TEST_F(FileMenuSave, EmptyNameCancels) {
     EXPECT_TRUE(DirectoryNames().empty());
 }
 
+// The panel when the keys run out, compared with the expected message drawn anew; then
+// "x" answers the message and Esc leaves the menu shown again.
+std::string ExpectedMessage;
+bool MessageShown = false;
+
+std::vector<uint8_t> PanelPixels() {
+    std::vector<uint8_t> pixels;
+    for (int y = DrawingWindow.drawingHeight + 1; y < platform::Height(); ++y)
+        for (int x = 0; x < platform::Width(); ++x) pixels.push_back(platform::PixelAt(x, y));
+    return pixels;
+}
+
+void CompareMessageThenLeave() {
+    std::vector<uint8_t> shown = PanelPixels();
+    ShowPrompt(0, ExpectedMessage);
+    MessageShown = PanelPixels() == shown;
+    platform::SetScriptEndHandler(nullptr);
+    std::string error;
+    platform::QueueKeyScript("x Esc", error);
+}
+
+class FileMenuFailure : public FilesTest {
+protected:
+    // Saves under the typed name (afterName: the keys up to the write) until the error
+    // message, which must be "Ошибка ввода-вывода: " with the file name and the reason
+    // of `error`.
+    Key SaveUntilTheMessage(const std::string& typed, int error, const std::string& afterName = "Enter") {
+        ExpectedMessage = "Ошибка ввода-вывода: "_cp + typed + ".AER: " + FailureReason(error);
+        MessageShown = false;
+        platform::SetScriptEndHandler(CompareMessageThenLeave);
+        return RunFileMenu('4', "1 \"" + typed + "\" Enter " + afterName);
+    }
+};
+
 struct FailureCase {
     const char* name;
     const char* typed;     // the file name typed
     const char* prepare;   // a directory made beforehand ("" none)
+    int error;             // the reason shown
 };
 
-class FileMenuSaveFailure : public FilesTest, public testing::WithParamInterface<FailureCase> {};
+class FileMenuSaveFailure : public FileMenuFailure, public testing::WithParamInterface<FailureCase> {};
 
 TEST_P(FileMenuSaveFailure, ShowsTheErrorAndLeavesNoFileBehind) {
     if (*GetParam().prepare) fs::create_directory(dir / GetParam().prepare);
     std::vector<std::string> before = DirectoryNames();
     std::string saved = CurrentAircraftText();
     // After the error message a key, then the menu is shown again: Esc leaves.
-    Key key = RunFileMenu('4', std::string("1 \"") + GetParam().typed + "\" Enter Enter x Esc");
+    Key key = SaveUntilTheMessage(GetParam().typed, GetParam().error);
     EXPECT_EQ(key, kEsc);
+    EXPECT_TRUE(MessageShown);
     EXPECT_EQ(DirectoryNames(), before);
     EXPECT_EQ(CurrentAircraftText(), saved);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FileMenuSaveFailure,
-    testing::Values(FailureCase{"NameIsADirectory", "D", "D.AER"},
-                    FailureCase{"MissingDirectory", "none/PLANE", ""},
-                    FailureCase{"ReadOnlyPlace", "/proc/PLANE", ""}),
+    testing::Values(FailureCase{"NameIsADirectory", "D", "D.AER", EISDIR},
+                    FailureCase{"MissingDirectory", "none/PLANE", "", ENOENT},
+                    FailureCase{"ReadOnlyPlace", "/proc/PLANE", "", ENOENT}),
     [](const testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
 
-TEST_F(FileMenuSave, ReadOnlyDirectoryForAnOrdinaryUser) {
-    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not stop the superuser";
+// While it lives, a superuser runs with the effective user id of "nobody", for whom
+// permission bits count (they do not stop the superuser); anyone else stays as they are.
+struct OrdinaryUser {
+    bool switched = ::geteuid() == 0 && ::seteuid(65534) == 0;
+    ~OrdinaryUser() {
+        if (switched && ::seteuid(0) != 0) std::abort();
+    }
+};
+
+constexpr fs::perms kEveryoneMayEnter =
+    fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec;
+
+TEST_F(FileMenuFailure, ReadOnlyDirectory) {
     fs::create_directory(dir / "ro");
-    fs::permissions(dir / "ro", fs::perms::owner_read | fs::perms::owner_exec);
-    RunFileMenu('4', "1 \"ro/PLANE\" Enter Enter x Esc");
-    EXPECT_FALSE(fs::exists(dir / "ro/PLANE.AER"));
+    MakeFile("ro/PLANE.AER", "old");
+    fs::permissions(dir, kEveryoneMayEnter);
+    fs::permissions(dir / "ro", kEveryoneMayEnter & ~fs::perms::owner_write);
+    Key key = 0;
+    {
+        OrdinaryUser user;
+        ASSERT_NE(::geteuid(), 0u);
+        key = SaveUntilTheMessage("ro/PLANE", EACCES, "Y Enter");  // overwrite, title as it is
+    }
     fs::permissions(dir / "ro", fs::perms::owner_all);
+    EXPECT_EQ(key, kEsc);
+    EXPECT_TRUE(MessageShown);
+    EXPECT_EQ(ReadFile("ro/PLANE.AER"), "old");
+    EXPECT_EQ(fs::directory_iterator(dir / "ro")->path().filename(), "PLANE.AER");
+}
+
+// A file that this user may not read is still there: the question comes before it is
+// replaced.
+TEST_F(FileMenuSave, UnreadableFileIsNotReplacedUnasked) {
+    MakeFile("LOCKED.AER", "old");
+    fs::permissions(dir / "LOCKED.AER", fs::perms::none);
+    fs::permissions(dir, fs::perms::all);
+    {
+        OrdinaryUser user;
+        ASSERT_NE(::geteuid(), 0u);
+        // "N": the name again, cleared: the save is cancelled.
+        RunFileMenu('4', "1 \"LOCKED\" Enter N Backspace Backspace Backspace Backspace Backspace "
+                         "Backspace Enter Esc");
+    }
+    EXPECT_EQ(ReadFile("LOCKED.AER"), "old");
+    EXPECT_EQ(DirectoryNames(), (std::vector<std::string>{"LOCKED.AER"}));
 }
 
 TEST_F(FileMenuSave, WriteThatFailsHalfwayLeavesTheOldFile) {

@@ -65,6 +65,23 @@ TEST(FilesScenario, LoadsTheSavedAircraftBackAfterChanges) {
     EXPECT_EQ(JsonText(json, "currentFileName"), "PLANE");
 }
 
+// The selector enters a subdirectory and loads from it; the program's own exit files stay
+// in the directory it started in.
+TEST(FilesScenario, LoadsFromASubdirectoryChosenInTheSelector) {
+    ScratchDirectory dir;
+    fs::create_directory(dir.path / "sub");
+    ProgramRun saved = RunKeys(kPastHelp + "1 1 1 \"9\" Enter Esc Esc 4 1 \"sub/PLANE\" Enter Enter Esc", dir.path);
+    ASSERT_EQ(saved.exitCode, 0) << saved.err;
+    ASSERT_TRUE(fs::exists(dir.path / "sub/PLANE.AER"));
+    // Directories ".." and "sub": Right, Enter enters sub; TAB back to its files, Enter.
+    ProgramRun run = RunKeys(kPastHelp + "4 2 Tab Right Enter Tab Enter Esc Esc", dir.path);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    std::string json = ReadWholeFile(dir.path / "dump.json");
+    EXPECT_NEAR(JsonNumber(json, "wingSpan"), 9, 1e-6);
+    EXPECT_EQ(JsonText(json, "currentFileName"), "PLANE");
+    EXPECT_FALSE(fs::exists(dir.path / "sub/dump.json"));
+}
+
 TEST(FilesScenario, TableIsTheBatchToolsTable) {
     ScratchDirectory dir;
     ProgramRun run = RunKeys(kPastHelp + "4 7 \"T\" Enter Enter Esc Esc", dir.path);

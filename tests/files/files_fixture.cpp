@@ -14,9 +14,9 @@
 #include "kernel/display_list.h"
 #include "model/aircraft_params.h"
 #include "model/airframe.h"
-#include "model/engine.h"
 #include "platform/platform.h"
 #include "screens/aircraft_screen.h"
+#include "shell/startup.h"
 #include "ui/ui_toolkit.h"
 #include "viewer/app_hooks.h"
 #include "viewer/navigation.h"
@@ -30,14 +30,7 @@ void FilesTest::SetUp() {
     dir = fs::canonical(pattern);
     savedDirectory = fs::current_path();
     fs::current_path(dir);
-    InitMouseLayer();
-    InitScreenDeviceKeys();
-    InitUiToolkit();
-    InitAppHooks();
-    InitList();
-    InitEngineModel();
-    SetAircraftDefaults();
-    CalculateAircraft();
+    InitSubsystems();
     CurrentFileName.clear();
     ASSERT_TRUE(platform::OpenHeadless(640, 480));
     BindScreenDevice();

@@ -1,6 +1,8 @@
 // Choosing with the file selector: bracket moves, scrolling, empty places, directories.
 #include "fileselect/file_selector.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "platform/platform.h"
@@ -122,6 +124,19 @@ TEST_F(ChooseFileTest, TitlesBesideTheNamesCutTo34Characters) {
     EXPECT_EQ(CountDrawn(316, baseline - 7, 319, baseline), 0);        // no 35th character
     EXPECT_EQ(CountDrawn(320 + 77, baseline - 7, 630, baseline), 0);   // B has none
     EXPECT_GT(CountDrawn(77, baseline + 14 - 7, 300, baseline + 14), 0);  // C's title
+}
+
+// A named pipe listed among the files is not read for its title (that would wait for a
+// writer): it shows the placeholder, and the list goes on.
+TEST_F(ChooseFileTest, EntryWithoutAReadableTitleIsStillListed) {
+    MakeFile("A.AER", "Title\r\n");
+    ASSERT_EQ(::mkfifo((dir / "P.AER").c_str(), 0644), 0);
+    Keys("Right Enter");
+    std::string name;
+    ChooseFile(1, "*.AER", name);
+    EXPECT_EQ(name, "P");
+    int top = DrawingWindow.drawingHeight, baseline = top + 27;
+    EXPECT_GT(CountDrawn(320 + 77, baseline - 7, 630, baseline), 0);  // the placeholder
 }
 
 TEST_F(ChooseFileTest, LongNamesAreChosenWhole) {

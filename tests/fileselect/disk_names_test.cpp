@@ -1,13 +1,18 @@
 // File names between the program and the disk, and the two output prompts.
 #include "fileselect/disk_names.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
+#include <filesystem>
 
 #include "base/cp866.h"
 #include "fileselect/output_prompts.h"
 #include "selector_fixture.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 using DiskNames = SelectorTest;
 
@@ -27,15 +32,39 @@ TEST_F(DiskNames, ResolvesTheCaseOfTheNameOnDisk) {
 TEST_F(DiskNames, CyrillicNamesAreUtf8OnDisk) {
     MakeFile("Самолет.AER", "x");
     EXPECT_EQ(DiskPath("Самолет.AER"_cp), "Самолет.AER");
-    EXPECT_TRUE(FileReadable(DiskPath("Самолет.AER"_cp)));
+    EXPECT_TRUE(FileExists(DiskPath("Самолет.AER"_cp)));
 }
 
-TEST_F(DiskNames, ReadableMeansAFileThatOpens) {
+// Anything but a directory counts, without reading it: a file this user may not read and
+// a named pipe (which would block a reader) are there all the same.
+TEST_F(DiskNames, ExistsMeansSomethingOtherThanADirectory) {
     MakeFile("A.AER");
+    MakeFile("LOCKED.AER", "x");
+    fs::permissions(dir / "LOCKED.AER", fs::perms::none);
     MakeDirectory("D.AER");
-    EXPECT_TRUE(FileReadable("A.AER"));
-    EXPECT_FALSE(FileReadable("D.AER"));
-    EXPECT_FALSE(FileReadable("NONE.AER"));
+    ASSERT_EQ(::mkfifo((dir / "PIPE.AER").c_str(), 0644), 0);
+    EXPECT_TRUE(FileExists("A.AER"));
+    EXPECT_TRUE(FileExists("LOCKED.AER"));
+    EXPECT_TRUE(FileExists("PIPE.AER"));
+    EXPECT_FALSE(FileExists("D.AER"));
+    EXPECT_FALSE(FileExists("NONE.AER"));
+}
+
+TEST_F(DiskNames, FirstLineOfARegularFileOnly) {
+    MakeFile("A.AER", "Title\r\nsecond\r\n");
+    MakeFile("LONG.AER", std::string(50, 'H') + "\n");
+    MakeFile("EMPTY.AER");
+    MakeDirectory("D.AER");
+    ASSERT_EQ(::mkfifo((dir / "PIPE.AER").c_str(), 0644), 0);
+    std::string line;
+    EXPECT_TRUE(ReadFirstLine("A.AER", 34, line));
+    EXPECT_EQ(line, "Title");
+    EXPECT_TRUE(ReadFirstLine("LONG.AER", 34, line));
+    EXPECT_EQ(line, std::string(34, 'H'));
+    EXPECT_TRUE(ReadFirstLine("EMPTY.AER", 34, line));
+    EXPECT_EQ(line, "");
+    for (const char* refused : {"D.AER", "PIPE.AER", "NONE.AER"})
+        EXPECT_FALSE(ReadFirstLine(refused, 34, line)) << refused;
 }
 
 TEST(FailureReasonTest, RussianForTheCommonCausesAndTheSystemTextOtherwise) {

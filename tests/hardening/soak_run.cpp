@@ -2,7 +2,9 @@
 // so a file written beside the scratch directory (a typed "../NAME") shows up too.
 #include "soak_run.h"
 
+#include <signal.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <set>
@@ -17,6 +19,21 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kWidth = 640, kHeight = 480;
+// A program that has not asked for input for this long hangs: the soak stops with a report
+// instead of waiting for ever.
+constexpr unsigned kStallSeconds = 20;
+
+void ReportStall(int) {
+    const char report[] = "soak FAILED: the program has not asked for a key for 20 s (hung)\n";
+    (void)!write(2, report, sizeof report - 1);
+    _exit(3);
+}
+
+// The soak's keys, each given with the stall alarm set anew.
+Feed NextWatchedSoakAction(bool reading, std::string& script) {
+    alarm(kStallSeconds);
+    return NextSoakAction(reading, script);
+}
 
 struct SoakPlace {
     fs::path outer;     // holds only `work`
@@ -88,11 +105,13 @@ void RunProgramOnSoakKeys(uint64_t seed, uint64_t actions, SoakResult& result) {
         result.failure = "the headless screen did not open";
         return;
     }
-    FeedKeysFrom(NextSoakAction);
+    signal(SIGALRM, ReportStall);
+    FeedKeysFrom(NextWatchedSoakAction);
     while (!KeyFeed.sourceUsedUp) {
         RunMainMenuLoop();
         ++result.mainLoopRuns;
     }
+    alarm(0);
     const std::string pagingFile = PagingFilePath();
     EndProgramSession();
     std::error_code code;

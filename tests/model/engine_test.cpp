@@ -57,34 +57,75 @@ TEST_F(ModelTest, ConstantThrustDoesNotDependOnSpeedNorTouchThePropeller) {
     EXPECT_EQ(Aircraft.propSpeed, lastPropSpeed);
 }
 
+// The thrust balance done plainly, one pass after the other, for reference.
+static EngineState PlainBisection(double speed) {
+    float lo = 0.1f * Aircraft.nominalSpeed, hi = 3.0f * Aircraft.nominalSpeed;
+    EngineState state{};
+    for (int pass = 1;; ++pass) {
+        float n = static_cast<float>((double(lo) + hi) / 2.0);
+        double engine = EnginePower(n);
+        PropellerLoad load = PropellerPower(speed, n);
+        state = {n, engine, load.power, load.thrust};
+        if (engine - load.power > 0)
+            lo = n;
+        else
+            hi = n;
+        if (double(hi) - lo < 0.0001 * n || pass >= 501) return state;
+    }
+}
+
+static void ExpectSameState(const EngineState& actual, const EngineState& expected) {
+    EXPECT_EQ(actual.revs, expected.revs);
+    EXPECT_EQ(actual.enginePower, expected.enginePower);
+    EXPECT_EQ(actual.propellerPower, expected.propellerPower);
+    EXPECT_EQ(actual.thrust, expected.thrust);
+}
+
 // The thrust balance evaluates several passes at once; its result must be exactly
 // that of the plain bisection, pass by pass.
 TEST_F(ModelTest, ThrustBalanceIsExactlyThePlainBisection) {
-    auto plain = [](double speed) {
-        float lo = 0.1f * Aircraft.nominalSpeed, hi = 3.0f * Aircraft.nominalSpeed;
-        EngineState state{};
-        for (int pass = 1;; ++pass) {
-            float n = static_cast<float>((double(lo) + hi) / 2.0);
-            double engine = EnginePower(n);
-            PropellerLoad load = PropellerPower(speed, n);
-            state = {n, engine, load.power, load.thrust};
-            if (engine - load.power > 0)
-                lo = n;
-            else
-                hi = n;
-            if (double(hi) - lo < 0.0001 * n || pass >= 501) return state;
-        }
-    };
     for (double throttle : {1.0, 0.75, 0.3})
         for (double pitch : {0.6, 1.0, 1.37, 1.5})
             for (double speed = 0.0; speed < 80.0; speed += 1.7) {
                 SetPropellerPitch(pitch);
                 Aircraft.throttleSetting = static_cast<float>(throttle);
-                EngineState expected = plain(speed);
+                EngineState expected = PlainBisection(speed);
                 EngineState actual = EngineThrust(speed);
                 ASSERT_EQ(actual.revs, expected.revs) << speed << " " << pitch << " " << throttle;
                 ASSERT_EQ(actual.enginePower, expected.enginePower);
                 ASSERT_EQ(actual.propellerPower, expected.propellerPower);
                 ASSERT_EQ(actual.thrust, expected.thrust);
             }
+}
+
+// Balances already found are given back again, so a change of any input of the
+// balance must lead to a fresh one, and a repeated question to the same answer with
+// propSpeed set as the first time.
+TEST_F(ModelTest, ThrustBalanceFollowsEveryChangeOfItsInputs) {
+    struct Case {
+        const char* input;
+        void (*change)();
+    } cases[] = {
+        {"enginePower", [] { Aircraft.enginePower *= 1.2f; }},
+        {"nominalSpeed", [] { Aircraft.nominalSpeed += 3.0f; }},
+        {"throttleSetting", [] { Aircraft.throttleSetting = 0.6f; }},
+        {"propDiameter", [] { Aircraft.propDiameter = 1.8f; }},
+        {"airDensity", [] { Aircraft.airDensity = 1.0f; }},
+        {"propOverlap", [] { Aircraft.propOverlap = 0.9f; }},
+        {"propeller pitch", [] { SetPropellerPitch(1.3); }},
+        {"characteristic", [] { for (float& c : PropellerTable.curPower) c *= 1.1f; }},
+    };
+    constexpr double kSpeed = 20.0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.input);
+        StartModel();
+        const EngineState before = EngineThrust(kSpeed);
+        c.change();
+        const EngineState fresh = PlainBisection(kSpeed);
+        EXPECT_NE(fresh.thrust, before.thrust);
+        ExpectSameState(EngineThrust(kSpeed), fresh);
+        Aircraft.propSpeed = 0.0f;
+        ExpectSameState(EngineThrust(kSpeed), fresh);
+        EXPECT_EQ(Aircraft.propSpeed, static_cast<float>(fresh.revs));
+    }
 }

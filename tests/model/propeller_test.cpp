@@ -53,6 +53,31 @@ TEST_F(ModelTest, PitchAtTheTableEndsGivesTheEndColumns) {
     }
 }
 
+// The default propeller's first and last pitch, as the characteristic lists them.
+TEST_F(ModelTest, EndPitchesGiveTheDefaultEndColumns) {
+    struct Column {
+        double pitch;
+        float advance[kRows], power[kRows], efficiency[kRows];
+    } columns[] = {
+        {0.6,
+         {0, 0.18f, 0.24f, 0.31f, 0.41f, 0.5f, 0.53f, 0.59f, 0.65f, 0.69f, 0.72f},
+         {0.04f, 0.042f, 0.042f, 0.041f, 0.038f, 0.034f, 0.033f, 0.028f, 0.023f, 0.019f, 0.016f},
+         {0, 0.4f, 0.5f, 0.6f, 0.7f, 0.75f, 0.756f, 0.75f, 0.7f, 0.6f, 0.5f}},
+        {1.5,
+         {0, 0.5f, 0.65f, 0.77f, 0.98f, 1.2f, 1.39f, 1.53f, 1.6f, 1.63f, 1.7f},
+         {0.168f, 0.153f, 0.14f, 0.139f, 0.136f, 0.117f, 0.087f, 0.063f, 0.045f, 0.035f, 0.015f},
+         {0, 0.4f, 0.6f, 0.7f, 0.8f, 0.85f, 0.863f, 0.85f, 0.8f, 0.75f, 0.5f}},
+    };
+    for (const Column& c : columns) {
+        SetPropellerPitch(c.pitch);
+        for (int j = 1; j <= kRows; ++j) {
+            EXPECT_EQ(PropellerTable.curAdvance[j], c.advance[j - 1]) << c.pitch << " row " << j;
+            EXPECT_EQ(PropellerTable.curPower[j], c.power[j - 1]) << c.pitch << " row " << j;
+            EXPECT_EQ(PropellerTable.curEfficiency[j], c.efficiency[j - 1]) << c.pitch << " row " << j;
+        }
+    }
+}
+
 TEST_F(ModelTest, PitchOutsideTheTableExtrapolatesFromTheEndColumns) {
     SetPropellerPitch(1.6);  // two steps of the last interval (1.4 .. 1.5) beyond 1.4
     const PropellerCharacteristic& p = PropellerTable;
@@ -111,6 +136,26 @@ TEST_F(ModelTest, ReadingAPropellerFileReplacesTheTable) {
     EXPECT_FLOAT_EQ(Aircraft.pitchMin, 0.5f);
     EXPECT_FLOAT_EQ(Aircraft.pitchMax, 1.1f);
     EXPECT_FLOAT_EQ(Aircraft.propPitch, 1.1f);  // clamped into the new range
+}
+
+TEST_F(ModelTest, ReadingTheLargestTableTheRecordHolds) {
+    std::string text = "Largest\n10 29\n";
+    for (int k = 1; k <= 10; ++k) {
+        text += "pitch\n" + std::to_string(0.1 * k) + "\nJ beta eta\n";
+        for (int j = 1; j <= 29; ++j)
+            text += std::to_string(0.1 * j) + " " + std::to_string(0.001 * (k + j)) + " 0.5\n";
+    }
+    std::istringstream file(text);
+    std::string error;
+    ASSERT_TRUE(ReadPropellerFile(file, error)) << Cp866ToUtf8(error);
+    const PropellerCharacteristic& p = PropellerTable;
+    EXPECT_EQ(p.pitchCount, 10);
+    EXPECT_EQ(p.rowCount, 29);
+    EXPECT_FLOAT_EQ(p.pitches[10], 1.0f);
+    EXPECT_FLOAT_EQ(p.advanceGrid[29][10], 2.9f);
+    EXPECT_FLOAT_EQ(p.powerGrid[29][10], 0.039f);
+    EXPECT_FLOAT_EQ(p.curPower[29], 0.039f);  // interpolated at the largest pitch
+    EXPECT_FLOAT_EQ(Aircraft.pitchMax, 1.0f);
 }
 
 TEST_F(ModelTest, ReadingAcceptsLineFeedsAndTabs) {

@@ -9,9 +9,9 @@
 #include "kernel/display_list.h"
 #include "model/aircraft_params.h"
 #include "model/airframe.h"
-#include "model/engine.h"
 #include "platform/platform.h"
 #include "screens/aircraft_screen.h"
+#include "shell/startup.h"
 #include "ui/ui_toolkit.h"
 #include "viewer/app_hooks.h"
 #include "viewer/view_state.h"
@@ -73,12 +73,7 @@ void ScreenTest::SetUp() {
     std::filesystem::create_directories(workDir);
     std::filesystem::current_path(workDir);
 
-    InitUiToolkit();
-    InitAppHooks();
-    InitList();
-    InitEngineModel();
-    SetAircraftDefaults();
-    CalculateAircraft();
+    InitSubsystems();
     ASSERT_TRUE(platform::OpenHeadless(640, 480));
     BindScreenDevice();
     Hooks.OpenViewHook();

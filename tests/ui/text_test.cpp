@@ -103,6 +103,26 @@ TEST_F(TextTest, EscapeModeTwoDrawsBackslashesAsCharacters) {
     EXPECT_EQ(DrawAt("\\", 0, 20, 7, 7), (std::vector<A>{{A::kMove, 1, 13}, {A::kLine, 5, 20}}));
 }
 
+// "_" is the font's not-equal sign, except in paths and file names, where it is the
+// underscore that the name holds.
+TEST_F(TextTest, UnderscoreIsTheNotEqualSignExceptInPaths) {
+    const std::vector<A> notEqual = {{A::kMove, 1, 17}, {A::kLine, 5, 17}, {A::kMove, 1, 16},
+                                     {A::kLine, 5, 16}, {A::kMove, 3, 18}, {A::kLine, 4, 15}};
+    const std::vector<A> underscore = {{A::kMove, 1, 21}, {A::kLine, 5, 21}};
+    const struct {
+        int16_t mode;
+        const std::vector<A>& expected;
+    } cases[] = {{0, notEqual}, {1, notEqual}, {2, underscore}};
+    for (const auto& c : cases) {
+        TextEscapeMode = c.mode;
+        EXPECT_EQ(DrawAt("_", 0, 20, 7, 7), c.expected) << "mode " << c.mode;
+    }
+    // In a path the underscore keeps its cell: the next character starts one cell on.
+    EXPECT_EQ(DrawAt("_-", 0, 20, 7, 7),
+              (std::vector<A>{{A::kMove, 1, 21}, {A::kLine, 5, 21}, {A::kMove, 8, 16}, {A::kLine, 12, 16}}));
+    TextEscapeMode = 0;
+}
+
 TEST_F(TextTest, CharacterWithoutGlyphLeavesAnEmptyCell) {
     EXPECT_TRUE(DrawAt("~", 0, 20, 7, 7).empty());
     EXPECT_TRUE(DrawAt("\xB0\xF0", 0, 20, 7, 7).empty());  // shade and capital Yo

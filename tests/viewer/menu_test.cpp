@@ -1,6 +1,9 @@
 // The menu panel: item texts with values, the keys the choice loop returns, clicks on
 // the panel's buttons, and the panel's drawing.
+#include <stdlib.h>
+
 #include <cmath>
+#include <filesystem>
 #include <string>
 
 #include "base/cp866.h"
@@ -49,6 +52,17 @@ TEST_F(Menu, ItemValuesEndAtTheColumnEdge) {
     }
     SetMenuItemValue(3, label, 350.46f, 0, 2);
     EXPECT_EQ(MenuItems[3], label);
+}
+
+// A column of 60 characters (1920 pixels wide) has more room than a menu text.
+TEST_F(Menu, ValuesOfAWideScreenStayWhole) {
+    const auto metrics = TextMetrics;
+    TextMetrics.columnWidth = 605;
+    TextMetrics.charWidth = 10;
+    const std::string label = "Размах "_cp;
+    SetMenuItemValue(1, label, 6.6f, 6, 3);
+    TextMetrics = metrics;
+    EXPECT_EQ(MenuItems[1], label + std::string(50 - 7 - 6, ' ') + " 6.600");
 }
 
 TEST_F(Menu, TextsAreCutAtFiftyAndBadIndexesIgnored) {
@@ -153,8 +167,14 @@ TEST_F(Menu, PanelShowsTitleItemsAndButtons) {
     EXPECT_EQ(platform::PixelAt(item2.x1, item2.y1 + 3), ButtonLightColor);
     const MenuButton& item8 = MenuButtons.entries[8];
     EXPECT_EQ(CountPixels(item8.x1 + 2, item8.y1 + 2, item8.x2 - 2, item8.y2 - 2, TextColor), 0);
+    // The panel can be written out and looked at (in a directory of this test's own).
+    char pattern[] = "/tmp/menu-panel-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::filesystem::path shot = std::filesystem::path(pattern) / "menu_panel.png";
     std::string error;
-    EXPECT_TRUE(platform::WriteScreenshot(::testing::TempDir() + "menu_panel.png", error)) << error;
+    EXPECT_TRUE(platform::WriteScreenshot(shot.string(), error)) << error;
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+    std::filesystem::remove_all(pattern);
 }
 
 }  // namespace

@@ -111,6 +111,9 @@ TEST_F(Views, PreparedWindowHasItsFrameAndTheMarkerMovesWithTheWindow) {
     Choose();
     EXPECT_EQ(platform::PixelAt(rightLeft + 3, 4), View.markerColour);
     EXPECT_EQ(platform::PixelAt(3, 4), 0);
+    // Erasing the marker leaves the frame (three pixels thick) whole.
+    for (int x : {2, 12, 24}) EXPECT_EQ(platform::PixelAt(x, 2), WindowFrameColor) << x;
+    for (int y : {2, 6, 10}) EXPECT_EQ(platform::PixelAt(2, y), WindowFrameColor) << y;
 }
 
 TEST_F(Views, StoredViewThreeShowsInTheRightWindow) {

@@ -68,7 +68,7 @@ void ApplySettings(const CalcOptions& options) {
 }
 
 bool MassSettled(double before, double after) {
-    if (std::isnan(before) && std::isnan(after)) return true;
+    if (after == before || (std::isnan(before) && std::isnan(after))) return true;
     return std::fabs(after - before) < kSettledChange * std::fabs(before);
 }
 

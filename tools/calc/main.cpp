@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
     CalcOptions options;
     std::string error;
     if (!ParseCalcOptions(args, options, error)) {
-        std::cerr << "ladomira-calc: " << error << "\nTry 'ladomira-calc --help'.\n";
+        std::cerr << "ladomira-calc: " << error << " (see ladomira-calc --help)\n";
         return 2;
     }
     if (options.help) {
