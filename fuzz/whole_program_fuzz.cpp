@@ -1,7 +1,7 @@
 // The whole program from start-up on arbitrary keys and clicks: every byte chooses a key,
 // a click (the next two bytes give its place) or a typed number; at most kMaxActions per
-// input. Once the input is used up every read gets Esc, and the program must come back
-// to its main menu and end from there. It runs in a scratch directory that is emptied
+// input. Once the input is used up the reads get Esc and Enter by turns, and the program
+// must come back to its main menu and end from there. It runs in a scratch directory that is emptied
 // before every input, so that files written by one input do not steer the next.
 #include <stdlib.h>
 

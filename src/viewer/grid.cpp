@@ -30,8 +30,9 @@ void DrawGrid(int16_t colour) {
         float a0, b0, c0 = 0;
         PixelToPlane(View.windowWidth / 2, View.windowHeight / 2, a0, b0, c0);
         const float* step = View.gridStep;
-        const double startA = (RoundToInt(a0 / step[0]) - na / 2) * double(step[1]);
-        const double startB = (RoundToInt(b0 / step[0]) - nb / 2) * double(step[2]);
+        // In double: far from the origin the node number does not fit an integer.
+        const double startA = (RoundHalfEven(a0 / double(step[0])) - na / 2) * double(step[1]);
+        const double startB = (RoundHalfEven(b0 / double(step[0])) - nb / 2) * double(step[2]);
         if (colour != 0) Device.SetWriteMode(1);
         for (int32_t i = 1; i <= na; ++i) {
             const float a = static_cast<float>(i * double(step[1]) + startA);

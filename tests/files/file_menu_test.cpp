@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "base/cp866.h"
+#include "files/aer_file.h"
 #include "files/replace_file.h"
 #include "fileselect/disk_names.h"
 #include "files_fixture.h"
@@ -113,14 +114,20 @@ void CompareMessageThenLeave() {
 
 class FileMenuFailure : public FilesTest {
 protected:
+    // The file menu on `keys`, which end where `message` is to be shown.
+    Key RunUntilTheMessage(const std::string& keys, const std::string& message) {
+        ExpectedMessage = message;
+        MessageShown = false;
+        platform::SetScriptEndHandler(CompareMessageThenLeave);
+        return RunFileMenu('4', keys);
+    }
     // Saves under the typed name (afterName: the keys up to the write) until the error
     // message, which must be "Ошибка ввода-вывода: " with the file name and the reason
     // of `error`.
-    Key SaveUntilTheMessage(const std::string& typed, int error, const std::string& afterName = "Enter") {
-        ExpectedMessage = "Ошибка ввода-вывода: "_cp + typed + ".AER: " + FailureReason(error);
-        MessageShown = false;
-        platform::SetScriptEndHandler(CompareMessageThenLeave);
-        return RunFileMenu('4', "1 \"" + typed + "\" Enter " + afterName);
+    Key SaveUntilTheMessage(const std::string& typed, int error,
+                            const std::string& afterName = "Enter") {
+        std::string message = "Ошибка ввода-вывода: "_cp + typed + ".AER: " + FailureReason(error);
+        return RunUntilTheMessage("1 \"" + typed + "\" Enter " + afterName, message);
     }
 };
 
@@ -131,7 +138,8 @@ struct FailureCase {
     int error;             // the reason shown
 };
 
-class FileMenuSaveFailure : public FileMenuFailure, public testing::WithParamInterface<FailureCase> {};
+class FileMenuSaveFailure : public FileMenuFailure,
+                            public testing::WithParamInterface<FailureCase> {};
 
 TEST_P(FileMenuSaveFailure, ShowsTheErrorAndLeavesNoFileBehind) {
     if (*GetParam().prepare) fs::create_directory(dir / GetParam().prepare);
@@ -172,7 +180,7 @@ TEST_F(FileMenuFailure, ReadOnlyDirectory) {
     Key key = 0;
     {
         OrdinaryUser user;
-        ASSERT_NE(::geteuid(), 0u);
+        if (::geteuid() == 0) GTEST_SKIP() << "no ordinary user to switch to";
         key = SaveUntilTheMessage("ro/PLANE", EACCES, "Y Enter");  // overwrite, title as it is
     }
     fs::permissions(dir / "ro", fs::perms::owner_all);
@@ -190,7 +198,7 @@ TEST_F(FileMenuSave, UnreadableFileIsNotReplacedUnasked) {
     fs::permissions(dir, fs::perms::all);
     {
         OrdinaryUser user;
-        ASSERT_NE(::geteuid(), 0u);
+        if (::geteuid() == 0) GTEST_SKIP() << "no ordinary user to switch to";
         // "N": the name again, cleared: the save is cancelled.
         RunFileMenu('4', "1 \"LOCKED\" Enter N Backspace Backspace Backspace Backspace Backspace "
                          "Backspace Enter Esc");
@@ -213,7 +221,7 @@ TEST_F(FileMenuSave, WriteThatFailsHalfwayLeavesTheOldFile) {
     EXPECT_EQ(DirectoryNames(), (std::vector<std::string>{"PLANE.AER"}));
 }
 
-using FileMenuLoad = FilesTest;
+using FileMenuLoad = FileMenuFailure;
 
 TEST_F(FileMenuLoad, ReadsTheChosenFileAndInterpolatesAtItsPitch) {
     Aircraft.wingSpan = 9.5f;
@@ -244,8 +252,14 @@ TEST_F(FileMenuLoad, MalformedFilesChangeNothing) {
     std::string before = CurrentAircraftText();
     for (const std::string& text : cases) {
         MakeFile("BAD.AER", text);
-        Key key = RunFileMenu('4', "2 Enter x Esc");  // x answers the message
+        // The message: the file name and the reader's own, which names the line.
+        std::istringstream copy(text);
+        std::string error;
+        ASSERT_FALSE(ReadAircraftFile(copy, error));
+        EXPECT_NE(error.find("строка"_cp), std::string::npos) << text;
+        Key key = RunUntilTheMessage("2 Enter", "BAD.AER, " + error);
         EXPECT_EQ(key, kEsc);
+        EXPECT_TRUE(MessageShown) << text;
         EXPECT_EQ(CurrentAircraftText(), before);
         EXPECT_EQ(CurrentFileName, "MINE");
     }
@@ -322,7 +336,7 @@ TEST_F(FileMenuOther, FailedSaveDoesNotLoadOverTheAircraft) {
     EXPECT_EQ(CurrentAircraftText(), current);
 }
 
-using FileMenuPropeller = FilesTest;
+using FileMenuPropeller = FileMenuFailure;
 
 TEST_F(FileMenuPropeller, ReadsTheChosenFile) {
     MakeFile("W.WNH", PropellerText(3));
@@ -335,7 +349,12 @@ TEST_F(FileMenuPropeller, ReadsTheChosenFile) {
 TEST_F(FileMenuPropeller, ElevenPitchesAreRefusedAndTheTableStays) {
     MakeFile("W.WNH", PropellerText(11));
     PropellerCharacteristic before = PropellerTable;
-    RunFileMenu('4', "6 Enter x Esc");
+    std::istringstream copy(PropellerText(11));
+    std::string error;
+    ASSERT_FALSE(ReadPropellerFile(copy, error));
+    EXPECT_NE(error.find("строка 2"_cp), std::string::npos);
+    RunUntilTheMessage("6 Enter", "W.WNH, " + error);
+    EXPECT_TRUE(MessageShown);
     EXPECT_EQ(std::memcmp(&before, &PropellerTable, sizeof before), 0);
 }
 

@@ -70,7 +70,8 @@ TEST(FilesScenario, LoadsTheSavedAircraftBackAfterChanges) {
 TEST(FilesScenario, LoadsFromASubdirectoryChosenInTheSelector) {
     ScratchDirectory dir;
     fs::create_directory(dir.path / "sub");
-    ProgramRun saved = RunKeys(kPastHelp + "1 1 1 \"9\" Enter Esc Esc 4 1 \"sub/PLANE\" Enter Enter Esc", dir.path);
+    ProgramRun saved =
+        RunKeys(kPastHelp + "1 1 1 \"9\" Enter Esc Esc 4 1 \"sub/PLANE\" Enter Enter Esc", dir.path);
     ASSERT_EQ(saved.exitCode, 0) << saved.err;
     ASSERT_TRUE(fs::exists(dir.path / "sub/PLANE.AER"));
     // Directories ".." and "sub": Right, Enter enters sub; TAB back to its files, Enter.

@@ -47,18 +47,23 @@ void NoteTimeOfLastAction(Clock::time_point now) {
     KeyFeed.slowestScript = Feeder.lastScript;
 }
 
-// A program that reads Esc after Esc without leaving hangs for its user.
-void CountReadAfterEnd() {
-    if (++KeyFeed.readsAfterEnd <= kReadsAfterEndLimit) return;
-    std::fprintf(stderr, "the program does not leave on Esc\n");
-    std::abort();
+// After the source: Esc and Enter by turns, which leave every menu, number field and
+// question (Enter also ends the line editor, which has no cancel key). A program that
+// reads them without ever coming back to its main menu hangs for its user.
+void LeaveOnEscAndEnter() {
+    if (++KeyFeed.readsAfterEnd > kReadsAfterEndLimit) {
+        std::fprintf(stderr, "the program does not leave on Esc and Enter\n");
+        std::abort();
+    }
+    std::string error;
+    platform::QueueKeyScript(KeyFeed.readsAfterEnd % 2 == 1 ? "Esc" : "Enter", error);
 }
 
 // Queues the next action when the script is used up; `read` when the program takes a key.
 void TopUp(bool read) {
     if (Feeder.next == nullptr || platform::ScriptPending()) return;
     if (KeyFeed.sourceUsedUp) {
-        if (read) CountReadAfterEnd();
+        if (read) LeaveOnEscAndEnter();
         return;
     }
     const Clock::time_point now = Clock::now();

@@ -8,7 +8,8 @@
 
 // What a key source gives: the script text of the next action (one key or click), not
 // yet (a poll of the keyboard should find nothing now), or the end: once the source is
-// used up every read gets Esc, as a used-up key script gives.
+// used up the reads get Esc and Enter by turns, so that the program leaves whatever menu,
+// field or line editor it is in and comes back to its main menu.
 enum class Feed { kAction, kNotYet, kEnd };
 // `reading` is true when the program takes a key, false when it only looks for one.
 using NextAction = Feed (*)(bool reading, std::string& script);
@@ -19,7 +20,7 @@ struct KeyFeedRecord {
     uint64_t slowestAction = 0;     // its number (1-based)
     std::string slowestScript;      // its script text
     bool sourceUsedUp = false;      // the source has given its last action
-    uint64_t readsAfterEnd = 0;     // key looks after the source was used up
+    uint64_t readsAfterEnd = 0;     // key reads after the source was used up
     std::string badScript;          // an action the key-script parser refused
 };
 extern KeyFeedRecord KeyFeed;

@@ -147,8 +147,10 @@ TEST_F(StrokeFontTablesTest, LoaderStopsAtTheEndOfThePointTables) {
 
 class FontLookTest : public UiTest {
 protected:
-    // The glyph drawn 7 pixels high and wide, as rows of '#' and '.'.
+    // The glyph drawn 7 pixels high and wide, as rows of '#' and '.': the font's own
+    // glyph, so "\" and "|" are drawn as characters and "_" as the font's sign.
     std::string Bitmap(unsigned char code) {
+        TextEscapeMode = code == '\\' || code == '|' ? 2 : 0;
         Device.SetWindow(0, 0, 639, 479);
         Device.ClearWindow();
         Device.SetColor(15);
@@ -163,7 +165,6 @@ protected:
 // Letters that share their shape across the alphabets; every other pair of glyphs must
 // look different even at the smallest size.
 TEST_F(FontLookTest, GlyphsAreDistinctAtSevenPixelsExceptSharedShapes) {
-    TextEscapeMode = 2;
     const char* shared[] = {"AА", "BВ", "EЕ", "HН", "MМ", "OО", "PР", "CС", "TТ", "XХ",
                             "aа", "eе", "oо", "pр", "cс", "xх", "yу"};
     std::set<std::pair<int, int>> allowed;
@@ -180,6 +181,18 @@ TEST_F(FontLookTest, GlyphsAreDistinctAtSevenPixelsExceptSharedShapes) {
         if (!inserted) {
             EXPECT_TRUE(allowed.count({it->second, code}))
                 << "glyphs " << it->second << " and " << code << " look the same at 7 pixels";
+        }
+    }
+    // A Cyrillic letter and a Latin letter or digit of another shape differ in more than
+    // a pixel or two (n and п once differed in one).
+    auto isCyrillic = [](int code) { return code >= 0x80; };
+    for (const auto& [latinBitmap, latin] : seen) {
+        if (isCyrillic(latin)) continue;
+        for (const auto& [cyrillicBitmap, cyrillic] : seen) {
+            if (!isCyrillic(cyrillic) || allowed.count({latin, cyrillic})) continue;
+            int differing = 0;
+            for (size_t i = 0; i < latinBitmap.size(); ++i) differing += latinBitmap[i] != cyrillicBitmap[i];
+            EXPECT_GE(differing, 3) << "glyphs " << latin << " and " << cyrillic << " at 7 pixels";
         }
     }
 }

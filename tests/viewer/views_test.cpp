@@ -2,9 +2,12 @@
 // Ctrl-V prompts, the two- and four-window commands, fit and redraw of all windows.
 #include <cmath>
 
+#include "device/screen_device.h"
 #include "headless_viewer.h"
 #include "platform/platform.h"
+#include "ui/text.h"
 #include "ui/ui_toolkit.h"
+#include "viewer/app_hooks.h"
 #include "viewer/menu.h"
 #include "viewer/view_state.h"
 #include "viewer/views.h"
@@ -114,6 +117,22 @@ TEST_F(Views, PreparedWindowHasItsFrameAndTheMarkerMovesWithTheWindow) {
     // Erasing the marker leaves the frame (three pixels thick) whole.
     for (int x : {2, 12, 24}) EXPECT_EQ(platform::PixelAt(x, 2), WindowFrameColor) << x;
     for (int y : {2, 6, 10}) EXPECT_EQ(platform::PixelAt(2, y), WindowFrameColor) << y;
+}
+
+// On a larger screen the marker's number is larger; leaving a window removes all of it.
+TEST_F(Views, LeavingAWindowOfALargeScreenErasesTheWholeMarker) {
+    platform::Shutdown();
+    ASSERT_TRUE(platform::OpenHeadless(1024, 768));
+    BindScreenDevice();
+    Hooks.OpenViewHook();
+    LikeTheShell();
+    Keys("@ Esc");
+    Choose();
+    const int rightLeft = 5 * View.screenMaxX / 8;
+    const int corner = 3 * TextMetrics.charHeight;  // well beyond the marker's number
+    EXPECT_GT(CountPixels(3, 3, corner, corner, 15), 0);  // the left window's marker
+    EXPECT_EQ(CountPixels(rightLeft + 3, 3, rightLeft + corner, corner, 15), 0);
+    EXPECT_EQ(CountPixels(rightLeft + 3, 3, rightLeft + corner, corner, View.markerColour), 0);
 }
 
 TEST_F(Views, StoredViewThreeShowsInTheRightWindow) {
