@@ -74,6 +74,8 @@ BENCHMARK(CountKeyPolls);
 
 // The calculation as the program runs it, with the take-off integration polling the
 // screen device: headless, and in a window (SDL's dummy video driver without a display).
+// Between calculations the program reads keys; so does each iteration, which keeps the
+// platform's guard against endless polling out of the measurement.
 void CalculateWithScreenDevice(benchmark::State& state, bool window) {
     std::string error;
     if (window && !platform::OpenWindow(640, 480, 1, error)) {
@@ -87,7 +89,14 @@ void CalculateWithScreenDevice(benchmark::State& state, bool window) {
     StartDefaultAircraft();
     BindScreenDevice();
     Device.OpenGraphics();
-    for (auto _ : state) benchmark::DoNotOptimize(CalculateAircraft());
+    bool edited = false;
+    for (auto _ : state) {
+        uint8_t character, scan;
+        platform::TakeKey(character, scan);
+        edited = !edited;
+        Aircraft.enginePower = edited ? 15001.0f : 15000.0f;
+        benchmark::DoNotOptimize(CalculateAircraft());
+    }
     BindNullDevice();
     platform::Shutdown();
 }

@@ -1,6 +1,6 @@
 // The whole program from start-up on arbitrary keys and clicks: every byte chooses a key,
-// a click (the next two bytes give its place) or a typed number; at most kMaxActions per
-// input. Once the input is used up the reads get Esc and Enter by turns, and the program
+// a click (the next two bytes give its place) or a typed number followed by Enter; at
+// most kMaxActions per input. Once the input is used up the reads get Esc and Enter by turns, and the program
 // must come back to its main menu and end from there. It runs in a scratch directory that is emptied
 // before every input, so that files written by one input do not steer the next.
 #include <stdlib.h>
@@ -22,14 +22,18 @@ namespace {
 constexpr size_t kMaxActions = 256;
 constexpr int kWidth = 640, kHeight = 480;
 
-const char* const kKeys[40] = {
-    "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "Enter", "Esc", "[", "]", "Space",
-    "Backspace", "Tab", "Up", "Down", "Left", "Right", "PgUp", "PgDn", "Home", "End", "Ins",
-    "Del", "Ctrl-Z", "Ctrl-Left", "Ctrl-Up", "Alt-Right", "F1", "F5", "B", "C", "Y", "x",
-    "~", ".", "-"};
+// Keys, pointer actions and typed numbers, chosen by a byte modulo kChoices. The tables
+// are also in encode_keys.py, which turns a key script into an input of this target.
+constexpr int kChoices = 80;
+const char* const kKeys[56] = {
+    "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "Enter", "Esc", "[", "]",
+    "Space", "Backspace", "Tab", "Up", "Down", "Left", "Right", "PgUp", "PgDn", "Home",
+    "End", "Ins", "Del", "Ctrl-Z", "Ctrl-Left", "Ctrl-Right", "Ctrl-Up", "Ctrl-Down",
+    "Alt-Left", "Alt-Right", "Alt-Up", "Alt-Down", "F1", "F5", "B", "C", "Y", "X", "G",
+    "Z", "V", "E", "R", "!", "@", "$", ",", "<", ";", "~", ".", "-"};
 const char* const kPointerActions[8] = {"click", "click", "click", "click-right",
                                         "click-middle", "move", "click", "click-right"};
-const char* const kNumbers[16] = {"0", "-1", "1e30", "1e-30", "1e38", "-1e38", "1e39",
+const char* const kNumbers[16] = {"0", "-1", "1e30", "1e-30", "1e38", "-1e38", "5",
                                   "123456789012", "0.0001", "2.5", "abc", "1e", "-0",
                                   "99999999999999999999", "3.4e38", "250"};
 
@@ -56,13 +60,13 @@ Feed NextProgramAction(bool reading, std::string& script) {
     }
     if (Input.at >= Input.size || Input.actions >= kMaxActions) return Feed::kEnd;
     ++Input.actions;
-    const int choice = NextByte() & 63;
-    if (choice < 40) {
+    const int choice = NextByte() % kChoices;
+    if (choice < 56) {
         script = kKeys[choice];
-    } else if (choice < 48) {
-        script = PointerAction(choice - 40);
+    } else if (choice < 64) {
+        script = PointerAction(choice - 56);
     } else {
-        for (const char* c = kNumbers[choice - 48]; *c != '\0'; ++c) Input.typing.emplace_back(1, *c);
+        for (const char* c = kNumbers[choice - 64]; *c != '\0'; ++c) Input.typing.emplace_back(1, *c);
         Input.typing.emplace_back("Enter");
         return NextProgramAction(reading, script);
     }

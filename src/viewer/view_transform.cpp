@@ -2,6 +2,7 @@
 // pixel and working-plane coordinates; line coefficients and FitView.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "base/numbers.h"
 #include "viewer/view_state.h"
@@ -16,7 +17,14 @@ double Dot(const double row[3], double x, double y, double z) {
     return row[0] * x + row[1] * y + row[2] * z;
 }
 
-int16_t ToPixel(double offset) { return RoundToInt16(offset); }
+// A pixel coordinate from a whole number of pixels (a rounded offset plus the centre),
+// clamped to 16 bits; rounding it again would change nothing but cost time.
+int16_t ToPixel(double whole) {
+    if (std::isnan(whole)) return 0;
+    if (whole <= INT16_MIN) return INT16_MIN;
+    if (whole >= INT16_MAX) return INT16_MAX;
+    return static_cast<int16_t>(whole);
+}
 
 }  // namespace
 

@@ -133,6 +133,23 @@ TEST_F(PagingFile, AFailedWriteMovesThePointsToMemory) {
     EXPECT_TRUE(BatchReadsBack(3000));
 }
 
+TEST_F(PagingFile, AFailedReadGivesZerosAndIsReportedOnce) {
+    RecordBatch(5000);
+    ASSERT_TRUE(PagingFileOpen());
+    fs::resize_file(PagingFilePath(), 28);  // cut short behind the program's back
+    const uint64_t before = platform::NowMs();
+    for (int n : {3000, 2000, 1500}) {
+        float x = 1, y = 1, z = 1;
+        GetPoint(n, x, y, z);
+        EXPECT_EQ(x, 0) << n;
+        EXPECT_EQ(z, 0) << n;
+    }
+    EXPECT_EQ(platform::NowMs() - before, 500u);  // "BUF_GET-Ошибка чтения файла", once
+    DrawList();  // the picture still draws
+    ReleaseList();
+    EXPECT_EQ(FilesIn(dir), 0u);
+}
+
 TEST_F(PagingFile, ReadingBeforeTheFileExistsGivesZeros) {
     const uint64_t before = platform::NowMs();
     float x = 1, y = 1, z = 1;
