@@ -5,12 +5,10 @@
 #include <string>
 
 #include "base/cp866.h"
-#include "device/device_table.h"
 #include "files/aer_file.h"
 #include "fuzz_entries.h"
 #include "model/aircraft_params.h"
 #include "model/airframe.h"
-#include "model/engine.h"
 
 namespace {
 
@@ -21,13 +19,7 @@ std::string WrittenAircraft() {
 }
 
 void StartWithTheDefaults() {
-    static bool modelReady = false;
-    if (!modelReady) {
-        BindNullDevice();
-        InitEngineModel();
-        modelReady = true;
-    }
-    SetAircraftDefaults();
+    StartModelWithDefaults();
     FileTitle = "Самолет"_cp;
 }
 

@@ -13,6 +13,9 @@ int FuzzKeyScript(const uint8_t* data, size_t size);
 int FuzzPlotFile(const uint8_t* data, size_t size);
 int FuzzWholeProgram(const uint8_t* data, size_t size);
 
+// The do-nothing device and the engine model brought up (once), the aircraft defaults set.
+void StartModelWithDefaults();
+
 // Prints what broke and aborts, so the fuzzer keeps the input.
 [[noreturn]] void FuzzFailure(const char* what);
 inline void FuzzCheck(bool holds, const char* what) {

@@ -21,6 +21,7 @@ void PlayToTheEnd(const std::string& script) {
     if (!screenOpen) screenOpen = platform::OpenHeadless(64, 48);
     std::string error;
     platform::ClearInput();
+    platform::ClearKeyScript();  // the played actions stay queued until then
     FuzzCheck(platform::QueueKeyScript(script, error), "a parsed script is refused when queued");
     while (platform::ScriptPending()) {
         platform::WaitForInput();

@@ -5,23 +5,15 @@
 #include <sstream>
 #include <string>
 
-#include "device/device_table.h"
 #include "fuzz_entries.h"
 #include "model/aircraft_params.h"
 #include "model/airframe.h"
-#include "model/engine.h"
 #include "model/propeller.h"
 
 namespace {
 
 void StartWithTheDefaultPropeller() {
-    static bool modelReady = false;
-    if (!modelReady) {
-        BindNullDevice();
-        InitEngineModel();
-        modelReady = true;
-    }
-    SetAircraftDefaults();
+    StartModelWithDefaults();
     LoadDefaultPropeller();
 }
 

@@ -43,7 +43,7 @@ bool ParseSetting(const std::string& text, FieldSetting& setting, std::string& e
         return false;
     }
     if (!field->input) {
-        error = "'" + setting.field + "' is a result, not an input field";
+        error = "'" + setting.field + "' is not an input field (it is computed or fixed)";
         return false;
     }
     if (!ParseReal(text.substr(equals + 1), setting.value)) {
