@@ -2,6 +2,7 @@
 //
 // The public procedures read Aircraft; the balance copies the few fields it needs
 // into a local record once per call, because it runs them in every bisection pass.
+// Balances already found are remembered for as long as the power plant stays the same.
 #include "model/engine.h"
 
 #include <cmath>

@@ -21,7 +21,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Key reads after the source is used up: far more Esc than any menu needs to give up.
+// Key reads after the source is used up: far more Esc and Enter than any menu needs.
 constexpr uint64_t kReadsAfterEndLimit = 100000;
 
 struct FeederState {

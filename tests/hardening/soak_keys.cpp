@@ -50,7 +50,9 @@ const char* const kExtremeNumbers[] = {
     "0", "-0", "-1", "-250", "-1e30", "1e30", "1e-30", "1e38", "-1e38", "3.4e38", "1e39",
     "1e308", "1e-45", "123456789", "99999999999999999999", "0.000001", "1.5", "12,5",
     "abc", "", "-", ".", "e5", "1e", "nan", "inf", "00000000"};
-const char* const kNameParts[] = {"A", "PLANE", "T", "1", "X1", "../UP", "sub/F", "..",
+// Names that lead outside the current directory are left out: the file would go where
+// the user asked, and the soak checks that nothing is written outside its directory.
+const char* const kNameParts[] = {"A", "PLANE", "T", "1", "X1", "sub/../F", "sub/F", "..",
                                   ".", "NUL", "CON", "a.b", "LONGNAME12345"};
 
 // One typed character as a script token.
