@@ -73,19 +73,11 @@ void CountKeyPolls(benchmark::State& state) {
 BENCHMARK(CountKeyPolls);
 
 // The calculation as the program runs it, with the take-off integration polling the
-// screen device: headless, and in a window (SDL's dummy video driver without a display).
-// Between calculations the program reads keys; so does each iteration, which keeps the
-// platform's guard against endless polling out of the measurement.
-void CalculateWithScreenDevice(benchmark::State& state, bool window) {
-    std::string error;
-    if (window && !platform::OpenWindow(640, 480, 1, error)) {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        if (!platform::OpenWindow(640, 480, 1, error)) {
-            state.SkipWithError("no window");
-            return;
-        }
-    }
-    if (!window) platform::OpenHeadless(640, 480);
+// headless screen device. Between calculations the program reads keys; so does each
+// iteration, which keeps the platform's guard against endless polling out of the
+// measurement. (The window backend's KeyPressed is measured in the device benchmarks.)
+void CalculateWithScreenDevice(benchmark::State& state) {
+    platform::OpenHeadless(640, 480);
     StartDefaultAircraft();
     BindScreenDevice();
     Device.OpenGraphics();
@@ -100,8 +92,7 @@ void CalculateWithScreenDevice(benchmark::State& state, bool window) {
     BindNullDevice();
     platform::Shutdown();
 }
-BENCHMARK_CAPTURE(CalculateWithScreenDevice, Headless, false);
-BENCHMARK_CAPTURE(CalculateWithScreenDevice, Window, true);
+BENCHMARK(CalculateWithScreenDevice);
 
 void KeyPollWithNoKeyWaiting(benchmark::State& state) {
     BindNullDevice();
