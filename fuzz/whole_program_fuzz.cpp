@@ -1,12 +1,12 @@
 // The whole program from start-up on arbitrary keys and clicks: every byte chooses a key,
 // a click (the next two bytes give its place) or a typed number followed by Enter; at
-// most kMaxActions per input. Once the input is used up the reads get Esc and Enter by turns, and the program
-// must come back to its main menu and end from there. It runs in a scratch directory that is emptied
-// before every input, so that files written by one input do not steer the next.
+// most kMaxActions per input. Once the input is used up the reads get Esc and Enter by
+// turns, and the program must come back to its main menu and end from there. It runs in
+// a scratch directory that is emptied before every input, so that files written by one
+// input do not steer the next.
 #include <stdlib.h>
 
 #include <cstdlib>
-
 #include <deque>
 #include <filesystem>
 #include <string>
@@ -73,26 +73,32 @@ Feed NextProgramAction(bool reading, std::string& script) {
     return Feed::kAction;
 }
 
-fs::path Scratch;
+// The file selector lets the program change its directory, so it starts a few levels
+// below a directory of this process and is taken back there before every input.
+fs::path Outer;
 
-void RemoveScratchDirectory() {
+fs::path ScratchDirectory() { return Outer / "d" / "d" / "d" / "d" / "work"; }
+
+void RemoveOuterDirectory() {
     std::error_code code;
-    fs::current_path(Scratch.parent_path(), code);
-    fs::remove_all(Scratch, code);
+    fs::current_path(Outer.parent_path(), code);
+    fs::remove_all(Outer, code);
 }
 
-// A scratch directory of this process, the current directory from the first input on,
-// removed when the process ends.
+// An empty scratch directory as the current directory; the whole tree is removed when the
+// process ends.
 void EnterEmptyScratchDirectory() {
     std::error_code code;
-    if (Scratch.empty()) {
+    if (Outer.empty()) {
         std::string pattern = (fs::temp_directory_path() / "ladomira-fuzz-XXXXXX").string();
         FuzzCheck(mkdtemp(pattern.data()) != nullptr, "no scratch directory");
-        Scratch = pattern;
-        fs::current_path(Scratch, code);
-        std::atexit(RemoveScratchDirectory);
+        Outer = pattern;
+        std::atexit(RemoveOuterDirectory);
     }
-    for (const auto& entry : fs::directory_iterator(Scratch, code)) fs::remove_all(entry.path(), code);
+    for (const auto& entry : fs::directory_iterator(Outer, code)) fs::remove_all(entry.path(), code);
+    fs::create_directories(ScratchDirectory(), code);
+    fs::current_path(ScratchDirectory(), code);
+    FuzzCheck(!code, "cannot enter the scratch directory");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
-// Runs the soak in a scratch directory nested one level below a directory of its own,
-// so a file written beside the scratch directory (a typed "../NAME") shows up too.
+// Runs the soak in a scratch directory of its own. The file selector lets the user change
+// the directory, so the program starts a few levels deeper (outer/d/d/d/work) and may
+// wander within; a program file that turns up beside the outer directory, or in the
+// directory the soak was started from, was written outside.
 #include "soak_run.h"
 
 #include <signal.h>
@@ -36,10 +38,10 @@ Feed NextWatchedSoakAction(bool reading, std::string& script) {
 }
 
 struct SoakPlace {
-    fs::path outer;     // holds only `work`
-    fs::path work;      // the program's current directory
+    fs::path outer;     // the soak's own directory
+    fs::path work;      // the program's current directory at the start
     fs::path previous;  // the directory to go back to
-    std::set<std::string> previousNames;
+    std::set<std::string> previousNames, besideNames;  // before the soak
 };
 
 std::set<std::string> NamesIn(const fs::path& directory) {
@@ -66,31 +68,39 @@ bool EnterSoakPlace(SoakPlace& place, std::string& failure) {
         return false;
     }
     place.outer = pattern;
-    place.work = place.outer / "work";
+    place.work = place.outer / "d" / "d" / "d" / "work";
     std::error_code code;
-    fs::create_directory(place.work, code);
+    fs::create_directories(place.work, code);
     place.previous = fs::current_path(code);
     place.previousNames = NamesIn(place.previous);
+    place.besideNames = NamesIn(place.outer.parent_path());
     fs::current_path(place.work, code);
     if (code) failure = "cannot enter " + place.work.string();
     return !code;
 }
 
-// Paging file erased, nothing written beside the scratch directory, and none of the
-// program's files in the directory the soak started from (others may write there).
+// New names in `directory` that look like the program's files (others may write there).
+std::string NewProgramFiles(const fs::path& directory, const std::set<std::string>& before) {
+    std::string names;
+    for (const std::string& name : NamesIn(directory))
+        if (!before.contains(name) && LooksWrittenByTheProgram(name)) names += " " + name;
+    return names;
+}
+
+// Paging file erased, none of the program's files beside the soak's directory or in the
+// directory the soak started from.
 void CheckWhatWasLeft(const SoakPlace& place, SoakResult& result) {
     std::error_code code;
-    for (const auto& entry : fs::recursive_directory_iterator(place.work, code)) {
+    for (const auto& entry : fs::recursive_directory_iterator(place.outer, code)) {
         const std::string name = entry.path().filename().string();
         if (name.size() >= 7 && name.rfind("BUF", 0) == 0 && name.ends_with(".TMP"))
             result.failure += "paging file left: " + entry.path().string() + "; ";
         if (entry.is_regular_file(code)) ++result.filesWritten;
     }
-    if (NamesIn(place.outer) != std::set<std::string>{"work"})
-        result.failure += "a file was written beside the soak's directory; ";
-    for (const std::string& name : NamesIn(place.previous))
-        if (!place.previousNames.contains(name) && LooksWrittenByTheProgram(name))
-            result.failure += "written in the starting directory: " + name + "; ";
+    const std::string beside = NewProgramFiles(place.outer.parent_path(), place.besideNames);
+    if (!beside.empty()) result.failure += "written beside the soak's directory:" + beside + "; ";
+    const std::string started = NewProgramFiles(place.previous, place.previousNames);
+    if (!started.empty()) result.failure += "written in the starting directory:" + started + "; ";
 }
 
 void LeaveSoakPlace(const SoakPlace& place) {
