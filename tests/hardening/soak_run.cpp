@@ -52,12 +52,11 @@ std::set<std::string> NamesIn(const fs::path& directory) {
     return names;
 }
 
-// The extensions the program gives its files, and the temporary files of a replacement.
+// The extensions the program gives its files (in capitals, as it adds them), also inside
+// the names of the temporary files of a replacement.
 bool LooksWrittenByTheProgram(const std::string& name) {
-    std::string upper;
-    for (char c : name) upper += static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
-    for (std::string ending : {".AER", ".TXT", ".UGF", ".GEO", ".TMP", ".WNH", ".PART"})
-        if (upper.ends_with(ending) || upper.find(ending + ".") != std::string::npos) return true;
+    for (std::string ending : {".AER", ".TXT", ".UGF", ".GEO", ".TMP", ".WNH", ".part"})
+        if (name.ends_with(ending) || name.find(ending + ".") != std::string::npos) return true;
     return false;
 }
 
