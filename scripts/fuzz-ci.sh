@@ -2,7 +2,8 @@
 # Builds the libFuzzer targets with clang (address and undefined-behaviour sanitizers) and
 # runs each for a bounded time from a copy of its committed seed corpus. Any crash, leak,
 # sanitizer report or timeout fails; the input that caused it is kept in
-# $FUZZ_OUT/artifacts (to be added to fuzz/regressions/<target>/).
+# $FUZZ_OUT/artifacts (to be added to fuzz/regressions/<target>/). The random seed is fixed
+# (FUZZ_SEED, default 1) so that a run can be repeated.
 #   scripts/fuzz-ci.sh [seconds per target, default 60] [target ...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -31,7 +32,7 @@ for target in "${TARGETS[@]}"; do
   log="$FUZZ_OUT/$target.log"
   status=0
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-    "$BUILD/fuzz_$target" -max_total_time="$SECONDS_PER_TARGET" -timeout=30 -rss_limit_mb=2048 \
+    "$BUILD/fuzz_$target" -max_total_time="$SECONDS_PER_TARGET" -seed="${FUZZ_SEED:-1}" -timeout=30 -rss_limit_mb=2048 \
       -max_len=4096 -print_final_stats=1 -artifact_prefix="$FUZZ_OUT/artifacts/$target-" \
       "$corpus" >"$log" 2>&1 || status=$?
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
