@@ -110,11 +110,8 @@ inline bool BisectionEnds(const BalanceSample& s, float& lo, float& hi, int pass
 
 // Rotation speed where the engine's power equals the power the propeller absorbs, by
 // bisection between a tenth and three times the nominal speed. The result is the
-// state of the last pass, not of the final interval's midpoint.
-//
-// Each round evaluates the midpoint and both midpoints that can follow it at once
-// (they depend only on the interval), so the processor overlaps them: two passes for
-// the latency of one, with exactly the passes of the plain bisection.
+// state of the last pass, not of the final interval's midpoint. Each pass starts the
+// advance-row search from the row of the pass before.
 EngineState BalancePropeller(double speed) {
     const PowerPlant p = CurrentPowerPlant();
     const double v = PropellerFlightSpeed(speed);
@@ -122,16 +119,9 @@ EngineState BalancePropeller(double speed) {
     float hi = Single(3.0 * p.nominalSpeed);
     BalanceSample last{};
     last.row = 1;
-    for (int pass = 1;; pass += 2) {
-        float n = Midpoint(lo, hi);
-        BalanceSample middle = SampleBalance(p, v, n, last.row);
-        BalanceSample lower = SampleBalance(p, v, Midpoint(lo, n), last.row);
-        BalanceSample upper = SampleBalance(p, v, Midpoint(n, hi), last.row);
-        last = middle;
-        bool engineAhead = EngineAhead(middle);
-        if (BisectionEnds(middle, lo, hi, pass)) break;
-        last = engineAhead ? upper : lower;
-        if (BisectionEnds(last, lo, hi, pass + 1)) break;
+    for (int pass = 1;; ++pass) {
+        last = SampleBalance(p, v, Midpoint(lo, hi), last.row);
+        if (BisectionEnds(last, lo, hi, pass)) break;
     }
     Aircraft.propSpeed = Single(last.revs);
     PropellerLoad load = LoadOf(last.propeller);
