@@ -55,7 +55,7 @@ std::string FieldValue(const AircraftField& field) {
 
 }  // namespace
 
-std::string AircraftJson(int passes) {
+std::string AircraftJson(int passes, const std::string* currentFileName) {
     std::string out = "{\n";
     if (passes >= 0) out += "  \"passes\": " + std::to_string(passes) + ",\n";
     out += "  \"fileTitle\": " + JsonString(Cp866ToUtf8(FileTitle));
@@ -63,5 +63,7 @@ std::string AircraftJson(int passes) {
         const AircraftField& field = kAircraftFields[i];
         out += ",\n  \"" + std::string(field.name) + "\": " + FieldValue(field);
     }
+    if (currentFileName)
+        out += ",\n  \"currentFileName\": " + JsonString(Cp866ToUtf8(*currentFileName));
     return out + "\n}\n";
 }

@@ -5,5 +5,6 @@
 
 #include <string>
 
-// One JSON object, UTF-8, ending with a newline. `passes` < 0 leaves the member out.
-std::string AircraftJson(int passes);
+// One JSON object, UTF-8, ending with a newline. `passes` < 0 leaves the member out;
+// a `currentFileName` (CP866) is added as the last member.
+std::string AircraftJson(int passes, const std::string* currentFileName = nullptr);

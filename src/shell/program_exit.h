@@ -21,9 +21,3 @@ extern ExitRecord ProgramExit;
 // Script end: before the main menu the read gets Esc (so start-up runs to the main
 // menu); afterwards the program ends.
 void EndOfScriptHandler();
-
-// Every AircraftParams field with the file title and the current file name, as JSON.
-std::string AircraftDumpJson();
-
-// Writes text to a file, replacing it only once the new contents are complete.
-bool WriteWholeFile(const std::string& path, const std::string& text, std::string& error);
