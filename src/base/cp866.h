@@ -1,6 +1,6 @@
 // Code page 866 text: the one-byte encoding of everything the system shows and stores.
 // Source literals are written in UTF-8 and converted at compile time with the _cp suffix:
-//     ShowPrompt("Размах крыла "_cp, 0);
+//     EnterNumber("Размах крыла "_cp, Aircraft.wingSpan, result);
 // Terminal output and window text input go through Cp866ToUtf8 / Utf8ToCp866.
 #pragma once
 

@@ -78,8 +78,6 @@ void ShowPrompt(int16_t line, std::string_view text) {
     ClipToInnerWindow();
 }
 
-void ShowPrompt(std::string_view text, int16_t line) { ShowPrompt(line, text); }
-
 double ReadTypedNumber(std::string_view typed) {
     std::size_t i = 0;
     while (i < typed.size() && (typed[i] == ' ' || typed[i] == ',')) ++i;

@@ -10,8 +10,6 @@
 // Writes the text on panel line 0..3 in TextColor; line 0 first clears the panel area.
 // The inner drawing window is current afterwards.
 void ShowPrompt(int16_t line, std::string_view text);
-// The same with the arguments the other way round: ShowPrompt("Текст"_cp, 0).
-void ShowPrompt(std::string_view text, int16_t line);
 
 // Result codes of the number fields.
 constexpr int16_t kEntryStored = 1;     // a value was typed and stored

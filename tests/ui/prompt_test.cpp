@@ -132,7 +132,7 @@ TEST_F(PromptTest, ShowPromptLineZeroClearsLinesBelowAdd) {
     ShowPrompt(0, "Первая строка"_cp);
     int first = CountDrawn(0, PanelTop(), 639, PanelTop() + 14);
     EXPECT_GT(first, 0);
-    ShowPrompt("Вторая"_cp, 1);
+    ShowPrompt(1, "Вторая"_cp);
     EXPECT_EQ(CountDrawn(0, PanelTop(), 639, PanelTop() + 14), first);
     EXPECT_GT(CountDrawn(0, PanelTop() + 15, 639, PanelTop() + 28), 0);
     StartRecording();
