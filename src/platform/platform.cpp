@@ -36,6 +36,8 @@ constexpr uint32_t kIdlePollLimit = 1u << 16;
 constexpr uint32_t kBusyPollLimit = 1u << 22;
 // Longest sleep of one idle poll in the window, in milliseconds.
 constexpr int kIdlePollWaitMs = 10;
+// A wait that lasts until an event arrives.
+constexpr int kUntilEvent = -1;
 // Keys kept waiting at most (the BIOS kept 15; a window may type ahead further).
 constexpr size_t kKeyQueueLimit = 256;
 
@@ -184,7 +186,7 @@ bool KeyWaiting() {
 void WaitForInput() {
     NoteActivity();
     if (In.backend != nullptr && In.backend->poll != nullptr) In.backend->poll();
-    while (!InputWaiting()) WaitOnce(100, false);
+    while (!InputWaiting()) WaitOnce(kUntilEvent, false);
 }
 
 bool TakeKey(uint8_t& character, uint8_t& scan) {

@@ -129,7 +129,8 @@ void WindowPoll() {
 void WindowWaitEvents(int timeoutMs) {
     Present();
     SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, std::max(timeoutMs, 1))) HandleEvent(event);
+    const int got = timeoutMs < 0 ? SDL_WaitEvent(&event) : SDL_WaitEventTimeout(&event, std::max(timeoutMs, 1));
+    if (got) HandleEvent(event);
     PumpEvents();
 }
 
