@@ -15,13 +15,10 @@ struct TextMetricsRecord {
 };
 extern TextMetricsRecord TextMetrics;
 
-// The screen and the current drawing window, as the text and panel procedures need them.
-// These are the viewer's screenMaxX, screenMaxY, drawingHeight, windowLeft, windowTop,
-// windowWidth, windowHeight, pixelCentre, markerColour and the marker number. The viewer
-// owns their meaning and fills this record whenever it changes the screen or selects a
-// window; ClearDrawingArea writes the screen size, drawingHeight, the window (the whole
-// drawing area) and pixelCentre back here, so the viewer reads them from this record
-// afterwards (best: it keeps these fields only here instead of in copies).
+// The screen and the current drawing window: the viewer's screen and window geometry,
+// kept here because the text and panel procedures need it too. The viewer sets it when
+// it opens the screen and selects a window; ClearDrawingArea makes the window the whole
+// drawing area again.
 struct DrawingWindowRecord {
     int16_t screenMaxX;     // largest x of the screen
     int16_t screenMaxY;     // largest y of the screen
