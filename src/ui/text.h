@@ -51,8 +51,17 @@ void DrawText(std::string_view text, int x0, int y0, int x1, int y1, int x2, int
 // wide and `height` high.
 void DrawTextAt(std::string_view text, int x, int y, int height, int width);
 
-// Resets the drawing window to the whole drawing area, clears it, draws its frame and
-// the window marker; the inner window is current afterwards.
+// The drawing window becomes the whole drawing area of the screen as it is now (screen
+// size, drawingHeight and pixelCentre in DrawingWindow); nothing is drawn.
+void SetWholeDrawingArea();
+
+// Clears the current drawing window and draws its frame (lines 3 pixels thick in
+// WindowFrameColor, the top-left corner at (frameCorner, frameCorner) of the window, the
+// bottom-right one at (windowWidth - 2, windowHeight - 3) from there) and the window
+// marker; the inner window is current afterwards.
+void ClearAndFrameWindow(int16_t frameCorner);
+
+// SetWholeDrawingArea, then ClearAndFrameWindow with the frame at the window's corner.
 void ClearDrawingArea();
 
 // The marker of the current drawing window in its top-left corner (in the inner window).

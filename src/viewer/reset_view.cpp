@@ -23,16 +23,7 @@ void SetRotationToStandard(int k) {
 // Screen size, text metrics, the whole drawing area as the window, and the aspect.
 void MeasureScreen() {
     ComputeTextMetrics();
-    DrawingWindow.screenMaxX = Device.GetMaxX();
-    DrawingWindow.screenMaxY = Device.GetMaxY();
-    DrawingWindow.drawingHeight = DrawingWindow.screenMaxY - TextMetrics.panelHeight;
-    DrawingWindow.windowLeft = 0;
-    DrawingWindow.windowTop = 0;
-    DrawingWindow.windowWidth = DrawingWindow.screenMaxX;
-    DrawingWindow.windowHeight = DrawingWindow.drawingHeight;
-    DrawingWindow.pixelCentre[0] = DrawingWindow.windowWidth / 2 - FrameInset;
-    DrawingWindow.pixelCentre[1] = DrawingWindow.windowHeight / 2 - FrameInset;
-    DrawingWindow.pixelCentre[2] = 0;
+    SetWholeDrawingArea();
     double aspect = (172.0 / DrawingWindow.screenMaxX) / (130.0 / DrawingWindow.screenMaxY);
     View.aspect = std::isfinite(aspect) && aspect > 0 ? static_cast<float>(aspect) : 1.0f;
 }

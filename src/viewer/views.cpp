@@ -13,6 +13,9 @@
 
 namespace {
 
+// A window's frame sits one pixel in from the window's corner.
+constexpr int16_t kWindowFrameCorner = 1;
+
 SavedView* StoredViewSlot(int16_t kind, int16_t k) {
     if (kind == UserViewKind && k >= 1 && k <= kUserViewCount) return &View.userViews[k];
     if (kind == WindowViewKind && k >= 1 && k <= kWindowCount) return &View.windowViews[k];
@@ -38,18 +41,6 @@ void EraseWindowMarker() {
     const int i = FrameInset, h = TextMetrics.charHeight, numberAt = i + h + 1;
     const int right = std::max(i + 24, numberAt + h), bottom = std::max(i + 9, numberAt);
     for (int y = i + 1; y <= bottom; ++y) Device.Line(i + 1, y, right, y);
-}
-
-void DrawWindowFrame() {
-    Device.SetColor(WindowFrameColor);
-    Device.SetLineStyle(0, 0, 3);
-    const int16_t w = DrawingWindow.windowWidth, h = DrawingWindow.windowHeight;
-    Device.MoveTo(1, 1);
-    Device.LineTo(w - 1, 1);
-    Device.LineTo(w - 1, h - 2);
-    Device.LineTo(1, h - 2);
-    Device.LineTo(1, 1);
-    Device.SetLineStyle(0, 0, 1);
 }
 
 }  // namespace
@@ -118,25 +109,14 @@ void SelectWindow(int16_t n) {
 
 void PrepareWindow() {
     ComputeTextMetrics();
-    DrawingWindow.screenMaxX = Device.GetMaxX();
-    DrawingWindow.screenMaxY = Device.GetMaxY();
-    DrawingWindow.drawingHeight = DrawingWindow.screenMaxY - TextMetrics.panelHeight;
-    DrawingWindow.windowLeft = DrawingWindow.windowTop = 0;
-    DrawingWindow.windowWidth = DrawingWindow.screenMaxX;
-    DrawingWindow.windowHeight = DrawingWindow.drawingHeight;
+    SetWholeDrawingArea();
     // A redraw keeps the pan step chosen with "." or ">"; selecting another window
     // sets it to a quarter of that window.
     const int16_t panStepX = View.panStepX, panStepY = View.panStepY;
     SelectWindow(View.windowLayout);
     View.panStepX = panStepX;
     View.panStepY = panStepY;
-    ClipToWindow();
-    Device.SetBackColor(0);
-    Device.ClearWindow();
-    Device.AfterClear();
-    DrawWindowFrame();
-    ClipToInnerWindow();
-    DrawWindowMarker();
+    ClearAndFrameWindow(kWindowFrameCorner);
 }
 
 // What a preview borrows from the view and gives back.
