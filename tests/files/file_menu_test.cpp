@@ -165,7 +165,7 @@ TEST_F(FileMenuFailure, LongNameLosesItsStartNotTheReason) {
                         ": нет такого файла или каталога"_cp;
     ASSERT_EQ(shown.size(), 91u);  // the width of a 640-pixel panel
     Key key = RunUntilTheMessage("1 \"" + typed + "\" Enter Enter", shown);
-    EXPECT_EQ(key, kEsc);
+    EXPECT_EQ(key, KeyEsc);
     EXPECT_TRUE(MessageShown);
 }
 
