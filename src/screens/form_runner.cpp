@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr Key kCtrlZ = 26;
 constexpr int16_t kMessagePause = 500;
 constexpr std::size_t kMaxValueText = 8;
 
@@ -114,7 +113,7 @@ void EnterItem(const FormItem& item) {
 bool ActOnItem(const Form& form, const FormItem& item, Key& key) {
     if (item.opens) {
         item.opens(key);
-        return key != kCtrlZ;
+        return key != KeyCtrlZ;
     }
     if (item.act)
         item.act(item);

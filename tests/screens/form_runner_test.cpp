@@ -129,9 +129,9 @@ TEST_F(FormRunnerTest, ASwitchShowsAndActsAsTheAircraftStandsNow) {
 }
 
 TEST_F(FormRunnerTest, CtrlZInASubFormLeavesTheCallerAndOtherKeysReturnToIt) {
-    EXPECT_EQ(Run("4 Ctrl-Z"), 26);
+    EXPECT_EQ(Run("4 Ctrl-Z"), KeyCtrlZ);
     // Esc leaves the sub-form only; the form then runs the span entry.
-    EXPECT_EQ(Run(R"(4 Esc 1 "9" Enter Enter)"), 13);
+    EXPECT_EQ(Run(R"(4 Esc 1 "9" Enter Enter)"), KeyEnter);
     EXPECT_FLOAT_EQ(Aircraft.wingSpan, 9);
 }
 
