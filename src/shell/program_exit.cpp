@@ -8,7 +8,7 @@
 
 #include "files/aircraft_json.h"
 #include "files/file_menu.h"
-#include "files/replace_file.h"
+#include "base/replace_file.h"
 #include "platform/platform.h"
 #include "shell/startup.h"
 
