@@ -67,5 +67,6 @@ web-serve: web
 	@echo "Ладомира: http://127.0.0.1:8000/"
 	cd $(BUILD_WEB)/site && python3 -m http.server 8000 --bind 127.0.0.1
 
+# Headless Chromium against the native headless program.
 web-test: web build
-	node web/tests/run.mjs
+	node web/tests/browser_test.mjs $(BUILD_WEB)/site $(BUILD)/src/shell/ladomira

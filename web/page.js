@@ -3,11 +3,12 @@
 // user upload and download them, and says when the program has ended.
 //
 // URL parameters: keys=SCRIPT types a key script as --keys does; store=memory keeps the
-// files in this page only (no IndexedDB).
+// files in this page only (no IndexedDB); folder=PATH names the working folder (the
+// file selector shows it).
 'use strict';
 
-const folder = '/work';                  // the program's working folder
 const params = new URLSearchParams(location.search);
+const folder = params.get('folder') || '/work';  // the program's working folder
 const files = new Map();                 // name -> {bytes, stamp}: the folder as last seen
 const page = { program: null, running: false, storage: null };
 
@@ -55,7 +56,7 @@ function forgetFile(name) { storageChange((store) => store.delete(name)); }
 
 function folderEntries(FS) {
   const entries = new Map();
-  const scratch = page.program.ccall('ladomira_paging_file', 'string', [], []);
+  const scratch = page.program.UTF8ToString(page.program._ladomira_paging_file());
   for (const name of FS.readdir(folder)) {
     if (name === '.' || name === '..' || `${folder}/${name}` === scratch) continue;
     const stat = FS.stat(`${folder}/${name}`);
@@ -76,7 +77,12 @@ function takeFolderChanges() {
   for (const [name, stamp] of entries) {
     const known = files.get(name);
     if (known && known.stamp === stamp) continue;
-    const bytes = FS.readFile(`${folder}/${name}`);
+    let bytes;
+    try {
+      bytes = FS.readFile(`${folder}/${name}`);
+    } catch (error) {
+      continue;  // not readable: not a file the user can have
+    }
     if (!known || !sameBytes(known.bytes, bytes)) {
       storeFile(name, bytes);
       changed = true;
@@ -90,7 +96,7 @@ function takeFolderChanges() {
     forgetFile(name);
     changed = true;
   }
-  if (aircraftWritten) page.program.ccall('ladomira_mark_saved', null, [], []);
+  if (aircraftWritten) page.program._ladomira_mark_saved();
   if (changed) showFiles();
 }
 
@@ -139,8 +145,15 @@ function downloadAll() {
   $('canvas').focus();
 }
 
+// The program is asked directly (not through ccall, which waits for a suspended program).
 function nameFits(name) {
-  return page.program && page.program.ccall('ladomira_name_fits', 'number', ['string'], [name]) === 1;
+  const program = page.program;
+  if (!program) return false;
+  const size = program.lengthBytesUTF8(name) + 1, text = program._malloc(size);
+  program.stringToUTF8(name, text, size);
+  const fits = program._ladomira_name_fits(text) === 1;
+  program._free(text);
+  return fits;
 }
 
 async function upload(list) {
@@ -205,14 +218,14 @@ async function startProgram() {
     onAbort: programEnded,
   });
   page.program = program;
-  program.FS.mkdir(folder);
+  program.FS.mkdirTree(folder);
   for (const [name, file] of files) {
     program.FS.writeFile(`${folder}/${name}`, file.bytes);
     file.stamp = 0;
   }
   program.FS.chdir(folder);
   takeFolderChanges();
-  program.ccall('ladomira_mark_saved', null, [], []);
+  program._ladomira_mark_saved();
   page.running = true;
   $('canvas').focus();
   program.callMain(programArguments());
@@ -236,7 +249,7 @@ $('restart').onclick = startProgram;
 $('canvas').oncontextmenu = (event) => event.preventDefault();  // the right button is Enter
 window.addEventListener('resize', fitScreen);
 window.addEventListener('beforeunload', (event) => {
-  if (!page.running || page.program.ccall('ladomira_unsaved_changes', 'number', [], []) !== 1) return;
+  if (!page.running || page.program._ladomira_unsaved_changes() !== 1) return;
   event.preventDefault();
   event.returnValue = '';
 });

@@ -14,6 +14,8 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <vector>
 
@@ -250,6 +252,8 @@ bool OpenWindow(int width, int height, int, std::string& error) {
         error = "the page has no canvas";
         return false;
     }
+    // The browser's file system starts with a mask that leaves new files unreadable.
+    umask(022);
     InitRaster(width, height);
     InstallBackend(&PageBackend);
     JsSizeCanvas(width, height);
