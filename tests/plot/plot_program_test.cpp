@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <sys/wait.h>
 
-#include "temp_dir.h"
+#include "support/scratch_directory.h"
 
 namespace {
 
@@ -15,15 +15,14 @@ struct RunResult {
     std::string errors;
 };
 
-RunResult RunPlot(const TempDir& dir, const std::string& args) {
+RunResult RunPlot(const ScratchDirectory& dir, const std::string& args) {
     std::string errorsPath = dir.File("stderr.txt");
     std::string command = "cd '" + dir.path.string() + "' && '" LADOMIRA_PLOT_EXE "' " + args +
                           " 2>'" + errorsPath + "' >/dev/null";
     int raw = std::system(command.c_str());
     RunResult result;
     result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    std::ifstream in(errorsPath);
-    result.errors.assign(std::istreambuf_iterator<char>(in), {});
+    result.errors = ReadWholeFile(errorsPath);
     return result;
 }
 
@@ -75,7 +74,7 @@ TEST(PlotOptionsTest, RefusesBadArguments) {
 }
 
 TEST(PlotProgram, WritesEachFormat) {
-    TempDir dir;
+    ScratchDirectory dir;
     dir.Write("PLANE.UGF", kGoodPlot);
     EXPECT_EQ(RunPlot(dir, "PLANE.UGF").status, 0);
     EXPECT_TRUE(std::filesystem::exists(dir.File("PLANE.pdf")));
@@ -86,7 +85,7 @@ TEST(PlotProgram, WritesEachFormat) {
 }
 
 TEST(PlotProgram, MalformedLineStopsWithFileAndLine) {
-    TempDir dir;
+    ScratchDirectory dir;
     dir.Write("BAD.UGF", "     X     Y  PenNo\r\n 1.00  2.00 15\r\n 1.00 oops 0\r\n 0.00  0.00 -1\r\n");
     RunResult result = RunPlot(dir, "BAD.UGF -o bad.png");
     EXPECT_EQ(result.status, 1);
@@ -95,7 +94,7 @@ TEST(PlotProgram, MalformedLineStopsWithFileAndLine) {
 }
 
 TEST(PlotProgram, MissingInputAndBadUsage) {
-    TempDir dir;
+    ScratchDirectory dir;
     RunResult missing = RunPlot(dir, "NONE.UGF");
     EXPECT_EQ(missing.status, 1);
     EXPECT_NE(missing.errors.find("NONE.UGF"), std::string::npos);
