@@ -13,6 +13,9 @@
 
 namespace {
 
+// A window's frame sits one pixel in from the window's corner.
+constexpr int16_t kWindowFrameCorner = 1;
+
 SavedView* StoredViewSlot(int16_t kind, int16_t k) {
     if (kind == UserViewKind && k >= 1 && k <= kUserViewCount) return &View.userViews[k];
     if (kind == WindowViewKind && k >= 1 && k <= kWindowCount) return &View.windowViews[k];
@@ -35,21 +38,9 @@ void PlaneFromRotation() {
 void EraseWindowMarker() {
     ClipToInnerWindow();
     Device.SetColor(0);
-    const int i = View.inset, h = TextMetrics.charHeight, numberAt = i + h + 1;
+    const int i = FrameInset, h = TextMetrics.charHeight, numberAt = i + h + 1;
     const int right = std::max(i + 24, numberAt + h), bottom = std::max(i + 9, numberAt);
     for (int y = i + 1; y <= bottom; ++y) Device.Line(i + 1, y, right, y);
-}
-
-void DrawWindowFrame() {
-    Device.SetColor(WindowFrameColor);
-    Device.SetLineStyle(0, 0, 3);
-    const int16_t w = View.windowWidth, h = View.windowHeight;
-    Device.MoveTo(1, 1);
-    Device.LineTo(w - 1, 1);
-    Device.LineTo(w - 1, h - 2);
-    Device.LineTo(1, h - 2);
-    Device.LineTo(1, 1);
-    Device.SetLineStyle(0, 0, 1);
 }
 
 }  // namespace
@@ -82,7 +73,7 @@ void RecallView(int16_t kind, int16_t k) {
 }
 
 bool WindowGeometry(int16_t n, int16_t& left, int16_t& top, int16_t& width, int16_t& height) {
-    const int X = View.screenMaxX, H = View.drawingHeight;
+    const int X = DrawingWindow.screenMaxX, H = DrawingWindow.drawingHeight;
     const int table[kWindowCount + 1][4] = {
         {0, 0, 0, 0},
         {0, 0, X, H - 1},
@@ -103,13 +94,13 @@ bool WindowGeometry(int16_t n, int16_t& left, int16_t& top, int16_t& width, int1
 
 void SelectWindow(int16_t n) {
     EraseWindowMarker();
-    Device.SetColor(View.markerColour);
-    const bool known =
-        WindowGeometry(n, View.windowLeft, View.windowTop, View.windowWidth, View.windowHeight);
-    View.pixelCentre[0] = View.windowWidth / 2 - View.inset;
-    View.pixelCentre[1] = View.windowHeight / 2 - View.inset;
-    View.panStepX = View.windowWidth / 4;
-    View.panStepY = View.windowHeight / 4;
+    Device.SetColor(DrawingWindow.markerColour);
+    DrawingWindowRecord& w = DrawingWindow;
+    const bool known = WindowGeometry(n, w.windowLeft, w.windowTop, w.windowWidth, w.windowHeight);
+    w.pixelCentre[0] = w.windowWidth / 2 - FrameInset;
+    w.pixelCentre[1] = w.windowHeight / 2 - FrameInset;
+    View.panStepX = w.windowWidth / 4;
+    View.panStepY = w.windowHeight / 4;
     ClipToInnerWindow();
     if (!known) return;  // an unknown window keeps the geometry and the layout
     if (n != 1) RecallView(WindowViewKind, n);
@@ -118,25 +109,14 @@ void SelectWindow(int16_t n) {
 
 void PrepareWindow() {
     ComputeTextMetrics();
-    View.screenMaxX = Device.GetMaxX();
-    View.screenMaxY = Device.GetMaxY();
-    View.drawingHeight = View.screenMaxY - TextMetrics.panelHeight;
-    View.windowLeft = View.windowTop = 0;
-    View.windowWidth = View.screenMaxX;
-    View.windowHeight = View.drawingHeight;
+    SetWholeDrawingArea();
     // A redraw keeps the pan step chosen with "." or ">"; selecting another window
     // sets it to a quarter of that window.
     const int16_t panStepX = View.panStepX, panStepY = View.panStepY;
     SelectWindow(View.windowLayout);
     View.panStepX = panStepX;
     View.panStepY = panStepY;
-    ClipToWindow();
-    Device.SetBackColor(0);
-    Device.ClearWindow();
-    Device.AfterClear();
-    DrawWindowFrame();
-    ClipToInnerWindow();
-    DrawWindowMarker();
+    ClearAndFrameWindow(kWindowFrameCorner);
 }
 
 // What a preview borrows from the view and gives back.
