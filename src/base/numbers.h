@@ -33,6 +33,8 @@ std::string FormatFixed(double value, int width, int decimals);
 // Integer right-aligned in a field of `width` characters (growing when needed).
 std::string FormatInt(long value, int width);
 
-// Parses a whole string as a real ("12", "-2.5", ".5", "1e3"); leading and trailing
-// blanks are allowed. Returns false (value untouched) for anything else.
+// Parses a whole string as a decimal real ("12", "-2.5", ".5", "1e3"; no hexadecimal,
+// no "inf" or "nan"); leading and trailing blanks are allowed. A number too small for a
+// double is taken as what it rounds to, one too large is refused. The one number syntax
+// of every file and option the programs read. Returns false (value untouched) otherwise.
 bool ParseReal(const std::string& text, double& value);

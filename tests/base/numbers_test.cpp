@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "base/numbers.h"
@@ -56,9 +57,18 @@ TEST(Numbers, ParseReal) {
     EXPECT_EQ(v, -2.5);
     EXPECT_TRUE(ParseReal(".5", v));
     EXPECT_EQ(v, 0.5);
-    for (const char* bad : {"", "abc", "12x", "3,5", "- 5", "nan", "1e999"}) {
+    // Too small for a double is a number all the same: it rounds towards zero.
+    for (const char* tiny : {"1e-310", "-1e-400", "1e-300"}) {
         v = 7;
-        EXPECT_FALSE(ParseReal(bad, v)) << bad;
+        EXPECT_TRUE(ParseReal(tiny, v)) << tiny;
+        EXPECT_LT(std::fabs(v), 1e-299) << tiny;
+    }
+    const std::vector<std::string> bad = {
+        "", "abc", "12x", "3,5", "- 5", "nan", "inf", "1e999", "0x10", "0x1p3", ".", "1e", "e5",
+        "1e+", std::string("0\0", 2), std::string("1\0" "5", 3)};
+    for (const std::string& text : bad) {
+        v = 7;
+        EXPECT_FALSE(ParseReal(text, v)) << text;
         EXPECT_EQ(v, 7);
     }
 }
