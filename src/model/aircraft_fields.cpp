@@ -40,6 +40,11 @@ const AircraftField kAircraftFields[] = {
     INPUT_REAL(canopyHeight), INPUT_REAL(baseArea), INPUT_INT(openCockpit, 0, 1),
     INPUT_REAL(fuselageDragFactor), INPUT_REAL(canopyArea),
 
+    INPUT_INT(gearKind, 0, 3), INPUT_INT(gearWheelCount, 0, kIntMax), INPUT_INT(strutCount, 0, kIntMax),
+    INPUT_REAL(strutChord), INPUT_REAL(strutLength), INPUT_INT(strutShape, 0, 1),
+    INPUT_REAL(wireLength), INPUT_REAL(wireDiameter), INPUT_INT(engineInstallation, 0, 2),
+    INPUT_REAL(engineFrontalArea), INPUT_REAL(otherDragArea), RESULT_REAL(additionalDragArea),
+
     INPUT_INT(flapKind, 0, 1), INPUT_REAL(flapSpanFraction), INPUT_REAL(flapAngle),
     INPUT_REAL(takeoffFlapAngle), INPUT_REAL(landingFlapAngle), INPUT_REAL(groundFriction),
     INPUT_REAL(takeoffScreenHeight), INPUT_REAL(profileCyMax), RESULT_REAL(profileCy0),
