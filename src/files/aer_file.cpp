@@ -28,6 +28,14 @@ std::string Line(std::string text) {
     return text + "\r\n";
 }
 
+// The additional-drag line is written only when an item is entered, so the files of
+// aircraft without it stay as they always were.
+bool HasAdditionalDrag(const AircraftParams& a) {
+    return a.gearKind != 0 || a.gearWheelCount != 0 || a.strutCount != 0 || a.strutChord != 0 ||
+           a.strutLength != 0 || a.strutShape != 0 || a.wireLength != 0 || a.wireDiameter != 0 ||
+           a.engineInstallation != 0 || a.engineFrontalArea != 0 || a.otherDragArea != 0;
+}
+
 }  // namespace
 
 void WriteAircraftFile(std::ostream& file) {
@@ -52,6 +60,11 @@ void WriteAircraftFile(std::ostream& file) {
                  Real(a.fuelPerThrustHour, 6, 4) + Real(a.flightAltitude) + Real(a.flightTime) +
                  Int(a.engineKind) + Int(a.massFromBudget));
     file << Line(Real(a.tailArmFraction) + Int(a.flapKind));
+    if (HasAdditionalDrag(a))
+        file << Line(Int(a.gearKind) + Int(a.gearWheelCount) + Int(a.strutCount) +
+                     Real(a.strutChord) + Real(a.strutLength) + Int(a.strutShape) +
+                     Real(a.wireLength) + Real(a.wireDiameter, 6, 4) + Int(a.engineInstallation) +
+                     Real(a.engineFrontalArea) + Real(a.otherDragArea, 6, 4));
 }
 
 // ---- Reading ----
@@ -125,6 +138,22 @@ bool ReadTailLine(AircraftFileReader& r) {
            EndOfLine(r);
 }
 
+bool ReadDragLine(AircraftFileReader& r) {
+    return Integer(r, "gearKind", "типа шасси"_cp) && Integer(r, "gearWheelCount", "числа колес"_cp) &&
+           Integer(r, "strutCount", "числа стоек"_cp) && Reals(r, {&A::strutChord, &A::strutLength}) &&
+           Integer(r, "strutShape", "сечения стоек"_cp) &&
+           Reals(r, {&A::wireLength, &A::wireDiameter}) &&
+           Integer(r, "engineInstallation", "установки двигателя"_cp) &&
+           Reals(r, {&A::engineFrontalArea, &A::otherDragArea}) && EndOfLine(r);
+}
+
+// A file without the additional-drag line has none.
+void ClearAdditionalDrag(AircraftParams& a) {
+    a.gearKind = a.gearWheelCount = a.strutCount = a.strutShape = a.engineInstallation = 0;
+    a.strutChord = a.strutLength = a.wireLength = a.wireDiameter = 0;
+    a.engineFrontalArea = a.otherDragArea = 0;
+}
+
 }  // namespace
 
 bool ReadAircraftFile(std::istream& file, std::string& error) {
@@ -135,8 +164,9 @@ bool ReadAircraftFile(std::istream& file, std::string& error) {
     }
     std::string title = ReadLineText(r.text, kMaxTitleLength);
     SkipLine(r.text);
+    ClearAdditionalDrag(r.aircraft);
     bool read = ReadRequiredLines(r) && (AtTextEnd(r.text) || ReadMassLine(r)) &&
-                (AtTextEnd(r.text) || ReadTailLine(r));
+                (AtTextEnd(r.text) || ReadTailLine(r)) && (AtTextEnd(r.text) || ReadDragLine(r));
     if (!read) {
         error = r.text.error;
         return false;

@@ -54,6 +54,8 @@ double FromTable(const double (&table)[N], int kind) {
 }
 
 constexpr int kMaxFitEvaluations = 40;
+// The maximum speed moves on the sweep's speed grid: the nearest grid speed is a fit.
+constexpr double kFitTolerance = 0.5;
 constexpr int kMaxSettlingPasses = 100;
 constexpr double kSettledChange = 1e-6;
 
@@ -143,7 +145,7 @@ DragFit FitOtherDragArea(double maxSpeed) {
         double mid = (lo * errHi - hi * errLo) / (errHi - errLo);
         double err = MaxSpeedWith(mid) - maxSpeed;
         ++evaluations;
-        if (std::fabs(err) < 0.001) break;
+        if (std::fabs(err) <= kFitTolerance * a.speedStep) break;
         if (err > 0.0) {
             lo = mid, errLo = err;
             if (side == 1) errHi /= 2.0;
