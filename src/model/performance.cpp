@@ -24,7 +24,6 @@ constexpr int kMaxSweepPoints = 300;
 constexpr int kMaxTakeoffSteps = 1001;
 constexpr double kTimeStep = 0.1;
 constexpr double kMinAirborneClimb = 0.5;
-constexpr Key kEscape = 27;
 
 double Weight() { return double(Aircraft.takeoffMass) * Aircraft.gravity; }
 
@@ -203,7 +202,7 @@ void RefineMaxSpeed() {
 // True when the user asked to stop the calculation; other waiting keys are dropped.
 bool EscapePressed() {
     if (Device.KeyPressed == nullptr || !Device.KeyPressed()) return false;
-    return Device.GetKey != nullptr && Device.GetKey() == kEscape;
+    return Device.GetKey != nullptr && Device.GetKey() == KeyEsc;
 }
 
 struct TakeoffState {
