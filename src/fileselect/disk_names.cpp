@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "base/cp866.h"
+#include "base/replace_file.h"
 
 namespace fs = std::filesystem;
 
@@ -76,7 +77,9 @@ std::string FailureReason(int errorNumber) {
         case EROFS: return "диск только для чтения"_cp;
         case ENAMETOOLONG: return "слишком длинное имя"_cp;
         case EIO: return "сбой чтения или записи"_cp;
-        case EFBIG: return "файл слишком велик или не обычный файл"_cp;
+        case EFBIG: return "файл слишком велик"_cp;
+        case kNotRegularFile: return "не обычный файл"_cp;
+        case ENXIO: return "канал или устройство не готово"_cp;
         default: return Utf8ToCp866(std::strerror(errorNumber));
     }
 }

@@ -138,9 +138,7 @@ int main(int argc, char** argv) {
     }
     TakeExitRequests(line);
     InstallPagingFileSignalCleanup();
-    ProgramExit.started = true;
     StartProgram();
-    ProgramExit.mainMenuReached = true;
     RunMainLoop();
     FinishProgram();
 }

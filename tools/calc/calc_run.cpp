@@ -11,7 +11,7 @@
 #include "device/device_table.h"
 #include "files/aer_file.h"
 #include "files/aircraft_json.h"
-#include "files/replace_file.h"
+#include "base/replace_file.h"
 #include "model/additional_drag.h"
 #include "model/aircraft_fields.h"
 #include "model/aircraft_params.h"
