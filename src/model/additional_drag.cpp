@@ -107,17 +107,6 @@ double AdditionalDragArea() {
            Entered(Aircraft.otherDragArea);
 }
 
-double TotalDragArea() {
-    AircraftParams& a = Aircraft;
-    float flapAngle = a.flapAngle;
-    a.flapAngle = 0;
-    float cx0 = 0, induced = 0;
-    EvaluatePolar(a.polarSpeed, cx0, induced);
-    a.flapAngle = flapAngle;
-    EvaluateAircraftPolar();
-    return double(cx0) * a.wingArea;
-}
-
 // Regula falsi (Illinois variant) on the other area: the maximum speed falls steadily
 // with drag, so a bracket found by doubling closes in a handful of calculations.
 DragFit FitOtherDragArea(double maxSpeed) {

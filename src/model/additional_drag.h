@@ -19,10 +19,6 @@ double WireDragArea();
 double EngineInstallationDragArea();
 double AdditionalDragArea();
 
-// The aircraft's total equivalent flat-plate area (m²) of the clean polar: cx0 × wing area
-// with the flaps up, additional drag included. NaN when it cannot be computed.
-double TotalDragArea();
-
 // Outcome of fitting the "other" area to a known maximum speed.
 enum class DragFit { Found, TooFast, TooSlow, NotComputable };
 

@@ -121,6 +121,7 @@ constexpr AircraftField kAircraftFields[] = {
     STORED_REAL(engineFrontalArea, "m²", 12, 10, 6, 3),
     STORED_REAL(otherDragArea, "m²", 12, 11, 6, 4),
     RESULT_REAL(additionalDragArea, "m²"),
+    RESULT_REAL(flatPlateArea, "m²"),
 
     // Flaps and lift.
     STORED_INT(flapKind, 0, 1, "типа закрылков"_cp, 11, 2, 0),
@@ -198,7 +199,7 @@ namespace {
 // The number of members of AircraftParams. The binding below compiles only while the
 // record has exactly this many: a member added to the record needs its row above, one
 // more name here and the count raised.
-constexpr int kRecordMembers = 118;
+constexpr int kRecordMembers = 119;
 
 [[maybe_unused]] void BindEveryMember(const AircraftParams& record) {
     [[maybe_unused]] const auto& [
@@ -211,7 +212,7 @@ constexpr int kRecordMembers = 118;
         m72, m73, m74, m75, m76, m77, m78, m79, m80, m81, m82, m83,
         m84, m85, m86, m87, m88, m89, m90, m91, m92, m93, m94, m95,
         m96, m97, m98, m99, m100, m101, m102, m103, m104, m105, m106, m107,
-        m108, m109, m110, m111, m112, m113, m114, m115, m116, m117] = record;
+        m108, m109, m110, m111, m112, m113, m114, m115, m116, m117, m118] = record;
 }
 
 constexpr bool SameText(const char* a, const char* b) {

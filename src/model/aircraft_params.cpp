@@ -79,6 +79,7 @@ static void SetAdditionalDragDefaults(AircraftParams& a) {
     a.engineFrontalArea = 0.0f;
     a.otherDragArea = 0.0f;
     a.additionalDragArea = 0.0f;
+    a.flatPlateArea = 0.0f;
 }
 
 static void SetFlapDefaults(AircraftParams& a) {

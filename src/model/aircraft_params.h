@@ -90,6 +90,7 @@ struct AircraftParams {
     float engineFrontalArea;     // m²
     float otherDragArea;         // m², any other equivalent flat-plate area
     float additionalDragArea;    // m², the sum of the items, of the last polar
+    float flatPlateArea;         // m², equivalent flat-plate area of the clean aircraft
 
     // Flaps and lift.
     int16_t flapKind;            // 0 split flap, 1 slotted flap

@@ -173,6 +173,7 @@ void EvaluatePolar(double speed, float& cx0, float& inducedCoefficient) {
                       vt * a.vtArea * a.vtDragFactor;
     a.additionalDragArea = Single(AdditionalDragArea());
     dragArea += a.additionalDragArea;
+    if (a.flapAngle == 0) a.flatPlateArea = Single(dragArea);
     cx0 = Single(dragArea / area);
     a.planformFactor = Single(PlanformFactor(a));
     inducedCoefficient = Single(a.inducedDragFactor * double(a.planformFactor) / kPi / a.aspectRatio);

@@ -81,7 +81,7 @@ TEST_F(AdditionalDragTest, TheAreaOverTheWingAreaJoinsTheZeroLiftDrag) {
     EXPECT_NEAR(withItems, cx0 + (0.135 + 0.2) / Aircraft.wingArea, 1e-6);
     EXPECT_EQ(induced, inducedWithItems);
     EXPECT_NEAR(Aircraft.additionalDragArea, 0.335, 1e-6);
-    EXPECT_NEAR(TotalDragArea(), double(withItems) * Aircraft.wingArea, 1e-6);
+    EXPECT_NEAR(Aircraft.flatPlateArea, double(withItems) * Aircraft.wingArea, 1e-6);
 }
 
 TEST_F(AdditionalDragTest, MoreDragMeansASlowerAircraftThatClimbsLess) {
