@@ -8,15 +8,6 @@
 #include <cstdlib>
 #include <limits>
 
-double RoundHalfEven(double value) {
-    if (!std::isfinite(value)) return value;
-    double floor_value = std::floor(value);
-    double diff = value - floor_value;
-    if (diff < 0.5) return floor_value;
-    if (diff > 0.5) return floor_value + 1.0;
-    return std::fmod(floor_value, 2.0) == 0.0 ? floor_value : floor_value + 1.0;
-}
-
 template <typename Int>
 static Int ClampToInt(double value) {
     if (std::isnan(value)) return 0;
@@ -27,8 +18,8 @@ static Int ClampToInt(double value) {
     return static_cast<Int>(value);
 }
 
-int32_t RoundToInt(double value) { return ClampToInt<int32_t>(RoundHalfEven(value)); }
-int16_t RoundToInt16(double value) { return ClampToInt<int16_t>(RoundHalfEven(value)); }
+int32_t RoundToInt(double value) { return ClampToInt<int32_t>(std::nearbyint(value)); }
+int16_t RoundToInt16(double value) { return ClampToInt<int16_t>(std::nearbyint(value)); }
 int32_t TruncToInt(double value) { return ClampToInt<int32_t>(std::trunc(value)); }
 int16_t TruncToInt16(double value) { return ClampToInt<int16_t>(std::trunc(value)); }
 

@@ -2,11 +2,18 @@
 // conversion, single-precision rounding and the fixed-width text form of a real.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 
-// Nearest integer value, an exact half going to the even neighbour.
-double RoundHalfEven(double value);
+// Nearest integer value, an exact half going to the even neighbour. The processor's
+// rounding to nearest does exactly that (the program never changes the rounding mode);
+// a value that rounds to zero gives +0, as counting down from the floor did, except
+// that -0 stays -0. Inline: the view transform rounds every point it projects.
+inline double RoundHalfEven(double value) {
+    const double rounded = std::nearbyint(value);
+    return rounded == 0 && value != 0 ? 0.0 : rounded;
+}
 
 // RoundHalfEven clamped into the range of the result; NaN gives 0.
 int32_t RoundToInt(double value);

@@ -13,6 +13,29 @@ TEST(Numbers, RoundHalfEven) {
     for (auto c : cases) EXPECT_EQ(RoundHalfEven(c.in), c.out) << c.in;
 }
 
+// Rounding to nearest gives what counting from the floor gave, signs of zero included,
+// for halves, their neighbours one ulp away, large and non-finite values.
+TEST(Numbers, RoundHalfEvenMatchesCountingFromTheFloor) {
+    auto fromFloor = [](double v) {
+        if (!std::isfinite(v)) return v;
+        const double f = std::floor(v), diff = v - f;
+        if (diff != 0.5) return diff < 0.5 ? f : f + 1.0;
+        return std::fmod(f, 2.0) == 0.0 ? f : f + 1.0;
+    };
+    std::vector<double> values = {0.0, -0.0, 4503599627370495.5, 4503599627370497.0, 1e300, -1e300,
+                                  std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                                  std::numeric_limits<double>::denorm_min(), -std::numeric_limits<double>::denorm_min()};
+    for (int k = -40; k <= 40; ++k)
+        for (double half : {k + 0.5, k * 0.25, k * 1.1})
+            for (double v : {half, std::nextafter(half, -1e9), std::nextafter(half, 1e9)}) values.push_back(v);
+    for (double v : values) {
+        const double expected = fromFloor(v), got = RoundHalfEven(v);
+        EXPECT_EQ(got, expected) << v;
+        EXPECT_EQ(std::signbit(got), std::signbit(expected)) << v;
+    }
+    EXPECT_TRUE(std::isnan(RoundHalfEven(std::nan(""))));
+}
+
 TEST(Numbers, ConversionsClampAndRejectNaN) {
     EXPECT_EQ(RoundToInt16(1e9), 32767);
     EXPECT_EQ(RoundToInt16(-1e9), -32768);
