@@ -8,8 +8,9 @@ packages=(
   g++ cmake ninja-build pkg-config make
   libsdl2-dev libpng-dev libcairo2-dev libfmt-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool
+  xvfb xauth xdotool libxtst-dev
   clang libclang-rt-dev
+  python3
 )
 
 [ "${LADOMIRA_WEB:-0}" = 1 ] && packages+=(emscripten chromium)

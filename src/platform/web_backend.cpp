@@ -54,9 +54,9 @@ EM_JS(int, JsKeysForProgram, (), {
 
 // Suspends the program until an event wakes it or timeoutMs passed (never when < 0).
 // The page hears of every wait (it keeps the working folder and shows whether the
-// program waits for the user).
-EM_ASYNC_JS(void, JsWaitForEvent, (int timeoutMs, int forUser), {
-    if (Module.onWait) Module.onWait(forUser !== 0);
+// program waits for the user, which it does in the waits without a time limit).
+EM_ASYNC_JS(void, JsWaitForEvent, (int timeoutMs), {
+    if (Module.onWait) Module.onWait(timeoutMs < 0);
     await new Promise(function(resolve) {
         var timer = timeoutMs >= 0 ? setTimeout(resolve, timeoutMs) : 0;
         Module.wakeOnEvent = function() {
@@ -88,18 +88,10 @@ EM_JS(int, JsReadCanvas, (uint8_t* rgba, int width, int height), {
 
 // The longest stretch of computing before the browser gets its event loop back.
 constexpr double kYieldIntervalMs = 50;
-// A loop of the program that polls for the user waits a little at a time; each such wait
-// that passes without an event lasts twice as long as the one before, up to this, so a
-// page left alone hardly ever wakes.
-constexpr int kLongestQuietWaitMs = 4000;
-// After this many quiet waits in a row the program counts as waiting for the user.
-constexpr int kQuietWaitsIdle = 4;
 
 struct Page {
     std::vector<uint32_t> frame;  // RGBA bytes for the canvas
     double lastYield = 0;
-    uint64_t events = 0, eventsAtLastWait = 0;
-    int quietWaits = 0;  // timed waits in a row with no event in between
     bool open = false;
     bool exposed = false;  // the canvas must be drawn again though the screen did not change
 };
@@ -122,11 +114,6 @@ void Present() {
 
 // ---- events ----
 
-void EventArrived() {
-    ++P.events;
-    JsEventArrived();
-}
-
 EM_BOOL OnKeyDown(int, const EmscriptenKeyboardEvent* event, void*) {
     if (!JsKeysForProgram()) return EM_FALSE;
     KeyCode code{};
@@ -134,7 +121,7 @@ EM_BOOL OnKeyDown(int, const EmscriptenKeyboardEvent* event, void*) {
                          code))
         return EM_FALSE;  // the browser may use the key
     PushKey(code.character, code.scan);
-    EventArrived();
+    JsEventArrived();
     return EM_TRUE;
 }
 
@@ -158,21 +145,21 @@ void MoveToEventPosition(const EmscriptenMouseEvent& event) {
 
 EM_BOOL OnMouseMove(int, const EmscriptenMouseEvent* event, void*) {
     MoveToEventPosition(*event);
-    EventArrived();
+    JsEventArrived();
     return EM_FALSE;
 }
 
 EM_BOOL OnMouseDown(int, const EmscriptenMouseEvent* event, void*) {
     MoveToEventPosition(*event);
     MouseButtonChanged(ButtonBit(event->button), true);
-    EventArrived();
+    JsEventArrived();
     return EM_TRUE;  // no text selection, no middle-button scrolling
 }
 
 // Heard on the whole window, so a button let go beside the canvas is released too.
 EM_BOOL OnMouseUp(int, const EmscriptenMouseEvent* event, void*) {
     MouseButtonChanged(ButtonBit(event->button), false);
-    EventArrived();
+    JsEventArrived();
     return EM_FALSE;
 }
 
@@ -185,26 +172,15 @@ void Listen(bool on) {
 
 // ---- backend ----
 
-void Wait(int timeoutMs, bool forUser) {
+void PageWaitEvents(int timeoutMs) {
     Present();
-    JsWaitForEvent(timeoutMs, forUser ? 1 : 0);
+    JsWaitForEvent(timeoutMs);
     P.lastYield = emscripten_get_now();
 }
 
 // A long calculation lets the browser show the screen and deliver events now and then.
 void PagePoll() {
-    if (emscripten_get_now() - P.lastYield >= kYieldIntervalMs) Wait(0, false);
-}
-
-void PageWaitEvents(int timeoutMs) {
-    if (timeoutMs < 0) {
-        Wait(timeoutMs, true);
-        return;
-    }
-    P.quietWaits = P.events == P.eventsAtLastWait ? P.quietWaits + 1 : 0;
-    P.eventsAtLastWait = P.events;
-    const int shift = std::min(P.quietWaits, 12);
-    Wait(std::min(timeoutMs << shift, kLongestQuietWaitMs), P.quietWaits >= kQuietWaitsIdle);
+    if (emscripten_get_now() - P.lastYield >= kYieldIntervalMs) PageWaitEvents(0);
 }
 
 void PageSleep(int ms) {

@@ -58,11 +58,13 @@ void ViewToWorld(float u, float v, float w, float& x, float& y, float& z) {
     z = static_cast<float>(r[0][2] * u + r[1][2] * v + r[2][2] * w);
 }
 
+// Rounding to nearest takes a half to the even neighbour; the sign of a zero offset
+// does not matter once the centre is added.
 void ViewToPixel(float u, float v, int16_t& px, int16_t& py) {
-    px = ToPixel(RoundHalfEven((double(u) - View.viewCentre[0]) / View.scaleX) +
-                 DrawingWindow.pixelCentre[0]);
-    py = ToPixel(DrawingWindow.pixelCentre[1] -
-                 RoundHalfEven((double(v) - View.viewCentre[1]) / View.scaleY));
+    const ViewState& w = View;
+    const int16_t(&centre)[3] = DrawingWindow.pixelCentre;
+    px = ToPixel(std::nearbyint((double(u) - w.viewCentre[0]) / w.scaleX) + centre[0]);
+    py = ToPixel(centre[1] - std::nearbyint((double(v) - w.viewCentre[1]) / w.scaleY));
 }
 
 void WorldToPixel(float x, float y, float z, int16_t& px, int16_t& py) {

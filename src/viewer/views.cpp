@@ -3,7 +3,6 @@
 #include "viewer/views.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "device/device_table.h"
 #include "ui/text.h"
@@ -119,38 +118,13 @@ void PrepareWindow() {
     ClearAndFrameWindow(kWindowFrameCorner);
 }
 
-// What a preview borrows from the view and gives back.
-struct BorrowedView {
-    float scaleX, scaleY, centreU, centreV;
-    double rotation[3][3], planeAxes[3][3];
-};
-
-static void KeepView(BorrowedView& kept) {
-    kept.scaleX = View.scaleX;
-    kept.scaleY = View.scaleY;
-    kept.centreU = View.viewCentre[0];
-    kept.centreV = View.viewCentre[1];
-    std::memcpy(kept.rotation, View.rotation, sizeof kept.rotation);
-    std::memcpy(kept.planeAxes, View.planeAxes, sizeof kept.planeAxes);
-}
-
-static void GiveViewBack(const BorrowedView& kept) {
-    View.scaleX = kept.scaleX;
-    View.scaleY = kept.scaleY;
-    View.viewCentre[0] = kept.centreU;
-    View.viewCentre[1] = kept.centreV;
-    std::memcpy(View.rotation, kept.rotation, sizeof kept.rotation);
-    std::memcpy(View.planeAxes, kept.planeAxes, sizeof kept.planeAxes);
-}
-
 void ViewPreviews(int16_t kind) {
     for (int16_t i = 1; i <= 9; ++i) {
         const char digit[2] = {static_cast<char>('0' + i), 0};
         DrawTextAt(digit, 70 * i - 50, 18, 7, 14);
-        BorrowedView kept;
-        KeepView(kept);
+        const ViewState kept = View;  // a preview borrows the view and gives it back
         RecallView(kind, i);
         DrawAxisSign(70 * i - 50, 30, 12 * View.scaleX);
-        GiveViewBack(kept);
+        View = kept;
     }
 }

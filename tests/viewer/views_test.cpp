@@ -52,6 +52,27 @@ TEST_F(Views, StoreAndRecallByKind) {
     EXPECT_TRUE(RotationNear(View.planeAxes, View.rotation));
 }
 
+// The previews of the V and Ctrl-V prompts recall each view in turn, the working plane
+// following; afterwards the view and the plane are as they were.
+TEST_F(Views, PreviewsGiveTheViewBack) {
+    View.scaleX = 5, View.scaleY = 6, View.viewCentre[0] = 7, View.viewCentre[1] = 8;
+    RecallView(StandardViewKind, 3);
+    StoreView(UserViewKind, 2);
+    LikeTheShell();
+    View.planeFollowsView = 1;
+    const ViewState before = View;
+    for (int16_t kind : {UserViewKind, StandardViewKind}) {
+        ClearPanelArea();
+        ViewPreviews(kind);
+        EXPECT_EQ(View.scaleX, before.scaleX) << kind;
+        EXPECT_EQ(View.scaleY, before.scaleY) << kind;
+        EXPECT_EQ(View.viewCentre[0], before.viewCentre[0]) << kind;
+        EXPECT_EQ(View.viewCentre[1], before.viewCentre[1]) << kind;
+        EXPECT_TRUE(RotationNear(View.rotation, before.rotation, 0)) << kind;
+        EXPECT_TRUE(RotationNear(View.planeAxes, before.planeAxes, 0)) << kind;
+    }
+}
+
 TEST_F(Views, TabInEachLayout) {
     Keys("Tab Esc");
     Choose();
