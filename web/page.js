@@ -10,7 +10,7 @@
 const params = new URLSearchParams(location.search);
 const folder = params.get('folder') || '/work';  // the program's working folder
 const files = new Map();                 // name -> {bytes, stamp}: the folder as last seen
-const page = { program: null, running: false, storage: null };
+const page = { program: null, running: false, started: false, storage: null };
 
 const $ = (id) => document.getElementById(id);
 
@@ -185,8 +185,10 @@ function fitScreen() {
 
 // ---- the program ----
 
+// The key script of the address is typed at the first start only, not after a restart.
 function programArguments() {
-  const keys = params.get('keys');
+  const keys = page.started ? '' : params.get('keys');
+  page.started = true;
   return keys ? ['--keys', keys] : [];
 }
 
@@ -203,12 +205,19 @@ let waits = 0;  // how often the program has waited: tests watch it
 async function startProgram() {
   $('ended').hidden = true;
   document.body.dataset.state = 'loading';
+  page.baselineTaken = false;
   const program = await createLadomira({
     noInitialRun: true,
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
     onScreenSize: fitScreen,
     onWait: (untilEvent) => {
+      // The aircraft as the program has set it up (and the address's script has typed)
+      // counts as saved; so does every aircraft written to a file later.
+      if (untilEvent && !page.baselineTaken) {
+        program._ladomira_mark_saved();
+        page.baselineTaken = true;
+      }
       takeFolderChanges();
       document.body.dataset.state = untilEvent ? 'idle' : 'busy';
       document.body.dataset.waits = ++waits;
@@ -225,7 +234,6 @@ async function startProgram() {
   }
   program.FS.chdir(folder);
   takeFolderChanges();
-  program._ladomira_mark_saved();
   page.running = true;
   $('canvas').focus();
   program.callMain(programArguments());
@@ -245,7 +253,11 @@ async function start() {
 
 $('upload').onchange = (event) => { upload([...event.target.files]); event.target.value = ''; };
 $('download-all').onclick = downloadAll;
-$('restart').onclick = startProgram;
+$('restart').onclick = () => startProgram();
+// Ending the program ends its runtime with an exception that nothing needs to catch.
+window.addEventListener('unhandledrejection', (event) => {
+  if (event.reason && event.reason.name === 'ExitStatus') event.preventDefault();
+});
 $('canvas').oncontextmenu = (event) => event.preventDefault();  // the right button is Enter
 window.addEventListener('resize', fitScreen);
 window.addEventListener('beforeunload', (event) => {
