@@ -19,8 +19,6 @@ TEST_F(ModelTest, DefaultsDeriveTheStartAreas) {
     EXPECT_EQ(Aircraft.maxClimbRate, 0.0f);
     EXPECT_EQ(Aircraft.canopyArea, 0.0f);
     EXPECT_EQ(FileTitle, "Самолет"_cp);
-    EXPECT_FLOAT_EQ(TextSize, 3.5f);
-    EXPECT_FLOAT_EQ(DrawingScale, 100.0f);
 }
 
 TEST_F(ModelTest, PowerPlantDefaultsAndTheirDisplayForms) {

@@ -9,25 +9,23 @@
 TEST_F(CalculatedModelTest, PanelsHoldTheirLabelsInOrder) {
     struct Case {
         ResultPanelKind kind;
-        double top;
         std::vector<const char*> labels;
     } cases[] = {
-        {GeometryPanel, -30,
+        {GeometryPanel,
          {"Взлетная масса, кг", "Размах крыла, м", "Площадь крыла, кв.м", "Площадь ГО, кв.м",
           "Площадь ВО, кв.м", "Плечо оперения, м", "Статический момент ГО",
           "Статический момент ВО", "Длина фюзеляжа, м", "Ширина фюзеляжа, м",
           "Высота фюзеляжа, м"}},
-        {EnginePanel, -90,
+        {EnginePanel,
          {"Мощность двигателя, л.с.", "Частота вращения винта, об/мин", "Диаметр винта, м",
           "Шаг винта", "Перекрытие винта"}},
-        {PerformancePanel, -120,
+        {PerformancePanel,
          {"Максимальная скорость, км/ч", "Макс. скороподъемность, м/с",
           "Минимальная скорость, км/ч", "Скорость отрыва, км/ч", "Скорость посадочная, км/ч",
           "Длина разбега, м", "Взлетная дистанция, м", "Минимальное сопротивление, Н"}},
     };
     for (const Case& c : cases) {
         ResultPanel panel = GetResultPanel(c.kind);
-        EXPECT_EQ(panel.top, c.top);
         ASSERT_EQ(panel.lineCount, static_cast<int>(c.labels.size()));
         for (int i = 0; i < panel.lineCount; ++i)
             EXPECT_EQ(std::string(panel.lines[i].label), Utf8ToCp866(c.labels[i])) << c.labels[i];

@@ -11,6 +11,7 @@
 #include "model/engine.h"
 #include "screen_fixture.h"
 #include "screens/aircraft_screen.h"
+#include "screens/sheet_layout.h"
 #include "viewer/app_hooks.h"
 
 namespace {
