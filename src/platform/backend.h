@@ -13,7 +13,8 @@ struct Backend {
     // Handles pending window events without waiting; called often, so cheap.
     void (*poll)();
     // Shows the screen if it changed, then blocks until at least one event arrived or
-    // timeoutMs passed, handling what came.
+    // timeoutMs passed (with a negative timeout: until an event arrives), handling what
+    // came.
     void (*waitEvents)(int timeoutMs);
     // Shows the screen now if it changed.
     void (*present)();

@@ -34,8 +34,9 @@ constexpr uint32_t kIdlePollLimit = 1u << 16;
 // A loop that polls this often without reading a key or waiting counts as idle even
 // when it draws (a loop that redraws a mark on every pass must not hang a script).
 constexpr uint32_t kBusyPollLimit = 1u << 22;
-// Longest sleep of one idle poll in the window, in milliseconds.
-constexpr int kIdlePollWaitMs = 10;
+// A wait of the window for the next event, however long it takes: while the user does
+// nothing, nothing is due, so nothing wakes the program.
+constexpr int kUntilNextEvent = -1;
 // Keys kept waiting at most (the BIOS kept 15; a window may type ahead further).
 constexpr size_t kKeyQueueLimit = 256;
 
@@ -177,14 +178,14 @@ bool KeyWaiting() {
     // Both counters stay at their limits, so the guard stays armed until the program acts.
     if (In.idlePolls <= kIdlePollLimit) ++In.idlePolls;
     if (In.busyPolls <= kBusyPollLimit) ++In.busyPolls;
-    if (In.idlePolls > kIdlePollLimit || In.busyPolls > kBusyPollLimit) WaitOnce(kIdlePollWaitMs, true);
+    if (In.idlePolls > kIdlePollLimit || In.busyPolls > kBusyPollLimit) WaitOnce(kUntilNextEvent, true);
     return !In.keys.empty();
 }
 
 void WaitForInput() {
     NoteActivity();
     if (In.backend != nullptr && In.backend->poll != nullptr) In.backend->poll();
-    while (!InputWaiting()) WaitOnce(100, false);
+    while (!InputWaiting()) WaitOnce(kUntilNextEvent, false);
 }
 
 bool TakeKey(uint8_t& character, uint8_t& scan) {

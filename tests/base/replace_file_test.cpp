@@ -227,8 +227,8 @@ TEST_F(ReplaceFileTest, ReadingTakesRegularFilesWithinTheLimitOnly) {
         std::string path;
         int error;   // 0: read
     } cases[] = {
-        {Path("small"), 0},          {Path("pipe"), kNotRegularFile}, {"/dev/zero", kNotRegularFile},
-        {Path("folder"), EISDIR},    {Path("sparse"), EFBIG},         {Path("none"), ENOENT},
+        {Path("small"), 0},       {Path("pipe"), kNotRegularFile}, {"/dev/zero", kNotRegularFile},
+        {Path("folder"), EISDIR}, {Path("sparse"), EFBIG},         {Path("none"), ENOENT},
     };
     for (const Case& c : cases) {
         std::string content = "before";

@@ -171,6 +171,7 @@ TEST_F(AircraftFileTest, ABadFileChangesNothingAndNamesTheLine) {
         {"flap kind 3", replaced(11, " 0.600 3"), "строка 11"},
         {"partial line 10", FirstLines(9) + "100.000 10.000", "строка 10"},
         {"beyond single range", replaced(3, "1e40"), "строка 3"},
+        {"hexadecimal", replaced(3, "0x10"), "строка 3"},
     };
     for (const Case& c : cases) {
         SetAircraftDefaults();
@@ -207,6 +208,14 @@ TEST_F(AircraftFileTest, NegativeValuesThatRoundToZeroLoseTheirSign) {
     EXPECT_NE(text.find(" 4.000 0.000000 0.0000 "), std::string::npos) << text;
     EXPECT_NE(text.find(" 1.000 -0.001  0.000"), std::string::npos) << text;
     EXPECT_FALSE(std::regex_search(text, std::regex("-0\\.0+[ \r]"))) << text;
+}
+
+TEST_F(AircraftFileTest, ANumberTooSmallForADoubleIsReadAsZero) {
+    std::string text = DefaultFile();
+    text.replace(text.find(" 0.000 \r\n"), 6, "1e-310");
+    std::string error;
+    ASSERT_TRUE(Read(text, error)) << Cp866ToUtf8(error);
+    EXPECT_EQ(Aircraft.takeoffMass, 0.0f);
 }
 
 TEST_F(AircraftFileTest, AValueThatCannotBeComputedIsStoredAsZero) {

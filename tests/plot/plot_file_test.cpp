@@ -36,6 +36,18 @@ TEST(PlotFileRead, AcceptsLfBlankLinesAndIgnoresWhatFollowsTheEndMark) {
     EXPECT_EQ(plot.actions.size(), 2u);
 }
 
+// The numbers of the aircraft file: decimal only, a tiny value read as the zero it rounds
+// to, no byte after the digits.
+TEST(PlotFileRead, NumbersFollowTheAircraftFileSyntax) {
+    PlotFile plot;
+    PlotReadError error;
+    ASSERT_TRUE(Read("h\n1e-310 -1e-300 15\n0 0 -1\n", plot, error)) << error.reason;
+    EXPECT_LT(std::fabs(plot.actions[0].u), 1e-299);
+    EXPECT_LT(std::fabs(plot.actions[0].v), 1e-299);
+    EXPECT_FALSE(Read(std::string("h\n1 2 15\n0\0 2 0\n0 0 -1\n", 23), plot, error));
+    EXPECT_EQ(error.line, 3);
+}
+
 TEST(PlotFileRead, EndMarkAloneIsAnEmptyDrawing) {
     PlotFile plot;
     PlotReadError error;
@@ -73,6 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                     MalformedCase{"TextForNumber", "h\n1 x 15\n0 0 -1\n", 2},
                     MalformedCase{"NotFinite", "h\nnan 2 15\n0 0 -1\n", 2},
                     MalformedCase{"HugeCoordinate", "h\n1e300 2 15\n0 0 -1\n", 2},
+                    MalformedCase{"Hexadecimal", "h\n0x10 2 15\n0 0 -1\n", 2},
                     MalformedCase{"RealPen", "h\n1 2 1.5\n0 0 -1\n", 2},
                     MalformedCase{"PenAbove15", "h\n1 2 16\n0 0 -1\n", 2},
                     MalformedCase{"PenBelowEndMark", "h\n1 2 -2\n0 0 -1\n", 2},

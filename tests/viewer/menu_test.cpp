@@ -79,7 +79,7 @@ TEST_F(Menu, TextsAreCutAtFiftyAndBadIndexesIgnored) {
 
 TEST_F(Menu, ButtonTableLayout) {
     EXPECT_EQ(MenuButtons.last, 30);
-    const int C = TextMetrics.columnWidth, L = TextMetrics.lineHeight, top = View.drawingHeight;
+    const int C = TextMetrics.columnWidth, L = TextMetrics.lineHeight, top = DrawingWindow.drawingHeight;
     const MenuButton& item5 = MenuButtons.entries[5];
     EXPECT_EQ(item5.x1, C);
     EXPECT_EQ(item5.x2, 2 * C);
@@ -158,7 +158,7 @@ TEST_F(Menu, KeypadClicksActLikeTheirKeys) {
 TEST_F(Menu, PanelShowsTitleItemsAndButtons) {
     Keys("Esc");
     Choose();
-    const int top = View.drawingHeight, C = TextMetrics.columnWidth;
+    const int top = DrawingWindow.drawingHeight, C = TextMetrics.columnWidth;
     // Title text from x = 70 on the first row; item texts in their buttons.
     EXPECT_GT(CountPixels(70, top, 2 * C - 1, top + TextMetrics.lineHeight, TextColor), 30);
     const MenuButton& item2 = MenuButtons.entries[2];
