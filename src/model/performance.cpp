@@ -146,7 +146,8 @@ void RecordSweepExtremes(SweepState& s, const SweepPoint& p) {
     }
     if (p.climb >= 0) {
         a.maxSpeed = Single(p.speed);
-        s.levelFlight = true;
+        // Only a point the wing carries is flight; below it the aircraft still rolls.
+        if (!(p.lift > a.cyMax)) s.levelFlight = true;
     }
 }
 
@@ -155,7 +156,8 @@ bool SweepEnds(const SweepState& s, const SweepPoint& p) {
            s.index >= kMaxSweepPoints;
 }
 
-// An aircraft that cannot hold level flight at any speed has no maximum speed.
+// An aircraft that cannot hold level flight at any speed the wing carries has no
+// maximum speed.
 void FinishSweep(const SweepState& s) {
     if (!s.levelFlight) Aircraft.maxSpeed = std::numeric_limits<float>::quiet_NaN();
 }

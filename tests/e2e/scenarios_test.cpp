@@ -103,6 +103,22 @@ const FormEntry kFormEntries[] = {
     {"3 4 \"2\" Enter Esc", "flightTime", 2},
     {"3 5 \"1500\" Enter Esc", "flightAltitude", 1500},
     {"3 7 \"12\" Enter Esc", "extraMassPercent", 12},
+    {"1 5 1 1 Esc Esc Esc", "gearKind", 1},
+    {"1 5 1 2 \"3\" Enter Esc Esc Esc", "gearWheelCount", 3},
+    {"1 5 2 1 \"4\" Enter Esc Esc Esc", "strutCount", 4},
+    {"1 5 2 2 \"0.09\" Enter Esc Esc Esc", "strutChord", 0.09},
+    {"1 5 2 3 \"2.5\" Enter Esc Esc Esc", "strutLength", 2.5},
+    {"1 5 2 4 Esc Esc Esc", "strutShape", 1},
+    {"1 5 3 1 \"20\" Enter Esc Esc Esc", "wireLength", 20},
+    {"1 5 3 2 \"0.004\" Enter Esc Esc Esc", "wireDiameter", 0.004},
+    {"1 5 4 1 1 Esc Esc Esc", "engineInstallation", 2},
+    {"1 5 4 2 \"0.5\" Enter Esc Esc Esc", "engineFrontalArea", 0.5},
+    {"1 5 5 \"0.2\" Enter Esc Esc", "otherDragArea", 0.2},
+    {"1 5 5 \"-1\" Enter Esc Esc", "otherDragArea", 0},
+    {"1 5 2 3 \"-2\" Enter Esc Esc Esc", "strutLength", 0},
+    // The fit to a known maximum speed stores the other area it found.
+    {"1 5 6 \"150\" Enter Space Esc Esc", "otherDragArea", 0.0534426},
+    {"1 5 6 \"400\" Enter Space Esc Esc", "otherDragArea", 0},
 };
 
 TEST(Scenario, EveryFormItemIsReachableAndStoresItsValue) {
