@@ -83,7 +83,7 @@ enum class SweepKind { Calculation, Table };
 struct SweepState {
     SweepKind kind;
     int index;
-    float speed;
+    double speed;      // computed in extended precision; only its final value is stored
     bool clean;        // the clean polar is in force
     bool levelFlight;  // some point had a climb rate of at least 0
 };
@@ -98,7 +98,7 @@ SweepState StartSweep(SweepKind kind) {
     a.bestClimbSpeed = 0.0f;
     a.minDrag = Single(Weight());
     a.minDragSpeed = 0.0f;
-    return {kind, 0, 0.0f, false, false};
+    return {kind, 0, 0.0, false, false};
 }
 
 SweepPoint ComputeSweepPoint(SweepState& s) {
@@ -108,7 +108,7 @@ SweepPoint ComputeSweepPoint(SweepState& s) {
         s.clean = true;
     }
     s.index += 1;
-    s.speed = Single(double(s.speed) + a.speedStep);
+    s.speed += a.speedStep;
     SweepPoint p{};
     p.speed = s.speed;
     p.lift = RequiredLift(p.speed);
@@ -184,7 +184,7 @@ void LevelFlightSweep(std::ostream* table) {
     } while (!SweepEnds(s, p));
     if (!table) {
         a.sweepCount = static_cast<int16_t>(s.index);
-        a.sweepEndSpeed = s.speed;
+        a.sweepEndSpeed = Single(s.speed);
     }
     FinishSweep(s);
 }

@@ -2,7 +2,10 @@
 // aircraft), what it writes (files, screenshots) and how it ends.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <algorithm>
+#include <csignal>
 #include <cmath>
 #include <fstream>
 #include <string>
@@ -182,6 +185,48 @@ TEST(Scenario, ScriptShotsRecordTheScreenAtThatMoment) {
     EXPECT_NE(menu, airframe);
 }
 
+// A picture that cannot be written fails the run, and a failed write leaves the picture
+// written before as it was.
+TEST(Scenario, FailedScreenshotsFailTheRunAndKeepTheOldPicture) {
+    ScratchDirectory dir;
+    ProgramRun first = RunKeys("Space Esc", dir.path, {"--screenshot", "screen.png"});
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    const std::string picture = ReadWholeFile(dir.path / "screen.png");
+    std::filesystem::create_directory(dir.path / "folder.png");
+    const struct {
+        std::string keys;
+        std::vector<std::string> arguments;
+    } cases[] = {
+        {"shot no/such/dir/a.png Space Esc", {}},
+        {"shot folder.png Space Esc", {}},
+        {"Space Esc", {"--screenshot", "no/such/dir/screen.png"}},
+    };
+    for (const auto& c : cases) {
+        ProgramRun run = RunKeys(c.keys, dir.path, c.arguments);
+        EXPECT_EQ(run.exitCode, 1) << c.keys;
+        EXPECT_NE(run.err.find("cannot"), std::string::npos) << run.err;
+    }
+    // A full disk, as the file-size limit (inherited by the program): the new picture is
+    // cut short.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved;
+    ::getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit small = saved;
+    small.rlim_cur = 1024;
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    ProgramRun cut = RunLadomira({"--headless", "--keys", "Space Esc", "--screenshot", "screen.png"},
+                                 dir.path);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    EXPECT_EQ(cut.exitCode, 1) << cut.err;
+    EXPECT_EQ(ReadWholeFile(dir.path / "screen.png"), picture);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{".stderr", ".stdout", "dump.json", "folder.png",
+                                               "screen.png"}));
+}
+
 struct BadStart {
     std::vector<std::string> arguments;
     int exitCode;
@@ -214,6 +259,14 @@ TEST(Scenario, ScriptFileIsPlayedLikeKeys) {
     ProgramRun run = RunLadomira({"--headless", "--script", "span.keys", "--dump", "d.json"}, dir.path);
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_FLOAT_EQ(JsonNumber(ReadWholeFile(dir.path / "d.json"), "wingSpan"), 7.5f);
+}
+
+TEST(Scenario, AScriptWithANulByteIsRefusedBeforeTheStart) {
+    ScratchDirectory dir;
+    std::ofstream(dir.path / "nul.keys", std::ios::binary) << std::string("Space\n1 \"a\0\"\n", 11);
+    ProgramRun run = RunLadomira({"--headless", "--script", "nul.keys"}, dir.path);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find("line 2, column 5: NUL byte"), std::string::npos) << run.err;
 }
 
 TEST(Scenario, HelpAndVersionPrintAndStop) {
