@@ -16,19 +16,11 @@
 #include "platform/platform.h"
 #include "platform/raster.h"
 
-ScreenKeyState ScreenKeys{32, 0, true};
+ScreenKeyState ScreenKeys{KeyBlank, 0, true};
 
 namespace {
 
 // ---- keys ----
-
-// The key a mouse button state gives: a blank, Enter for the right button alone, "C"
-// for the middle button alone.
-Key MouseButtonKey(int buttons) {
-    if (buttons == 2) return 13;
-    if (buttons == 4) return 'C';
-    return 32;
-}
 
 void ScreenDelay(int16_t milliseconds) {
     if (milliseconds > 0) platform::Sleep(milliseconds);
@@ -41,14 +33,17 @@ Key TakeQueuedKey() {
     platform::TakeKey(character, scan);
     ScreenKeys.pendingKey = character;
     ScreenKeys.pendingScan = scan;
-    if (character == 0xE0 && scan != 0) ScreenKeys.pendingKey = 0;
+    if (character == 0xE0 && scan != 0) ScreenKeys.pendingKey = KeyExtended;
     return static_cast<Key>(ScreenKeys.pendingKey);
 }
 
 Key ScreenReadKey() {
-    if (ScreenKeys.pendingKey == 0) {
-        ScreenKeys.pendingKey = ScreenKeys.pendingScan;
-        return static_cast<Key>(ScreenKeys.pendingScan);
+    if (ScreenKeys.pendingKey == KeyExtended) {
+        // A scan code of 0 (a key of 0 and 0) is delivered once like any other; it must
+        // not leave the state saying that a scan code is still to come.
+        const int16_t scanCode = ScreenKeys.pendingScan;
+        ScreenKeys.pendingKey = scanCode == KeyExtended ? KeyBlank : scanCode;
+        return static_cast<Key>(scanCode);
     }
     for (;;) {
         int x = 0, y = 0, buttons = 0;
@@ -66,7 +61,7 @@ Key ScreenReadKey() {
 
 Key ScreenGetKey() {
     Key key = ScreenReadKey();
-    if (key != 0) MapCyrillicToLatin(key);
+    if (key != KeyExtended) MapCyrillicToLatin(key);
     return key;
 }
 
@@ -186,7 +181,7 @@ void BindScreenDevice() { Device = ScreenDevice; }
 void InitMouseLayer() { ScreenKeys.mousePresent = true; }
 
 void InitScreenDeviceKeys() {
-    ScreenKeys.pendingKey = 32;
+    ScreenKeys.pendingKey = KeyBlank;
     ScreenKeys.pendingScan = 0;
     platform::ShowMouseCursor(true);
 }

@@ -15,5 +15,9 @@ bool ReadNamedFile(const std::string& fileName, std::string& content);
 // the message, with any old file left as it was.
 bool WriteNamedFile(const std::string& fileName, const std::string& content);
 
+// "Ошибка ввода-вывода: " with the name and the reason, cut to one panel line: a long
+// name loses its start first, so that the reason stays whole.
+std::string IoErrorLine(const std::string& fileName, int error);
+
 // Shows the I/O failure of fileName with the errno value `error`, then waits for a key.
 void ShowIoError(const std::string& fileName, int error);

@@ -22,7 +22,6 @@ std::string CurrentFileName;
 
 namespace {
 
-constexpr Key kCtrlZ = 26, kEsc = 27, kLeaveProgram = '~';
 constexpr int16_t kFileMenuItems = 7;
 constexpr int16_t kTwoColumns = 1;
 constexpr const char* kAircraftExtension = ".AER";
@@ -111,7 +110,7 @@ bool LeaveFlow(Key& key) {
     key = Device.GetKey();
     if (key == '1') SaveFlow();
     if (key != '0') return false;
-    key = kLeaveProgram;
+    key = KeyLeaveProgram;
     return true;
 }
 
@@ -120,7 +119,7 @@ bool LeaveFlow(Key& key) {
 void OtherFileFlow(Key& key) {
     ShowPrompt(0, "Вызов другого файла. Сохранить файл (Y/N) ?"_cp);
     key = Device.GetKey();
-    if (key == kEsc) return;
+    if (key == KeyEsc) return;
     if (IsYes(key)) {
         EditFileName("Вывод в файл :"_cp, CurrentFileName);
         if (!CurrentFileName.empty() && !SaveAircraft(CurrentFileName + kAircraftExtension)) return;
@@ -166,7 +165,7 @@ bool RunMenuFlow(Key& key, bool& askToLeave) {
 void OverwritePrompt(const std::string& fileName, Key& key) { OutputOverwritePrompt(fileName, key); }
 
 void FileMenu(Key& key) {
-    bool askToLeave = key == kCtrlZ || key == kLeaveProgram;
+    bool askToLeave = key == KeyCtrlZ || key == KeyLeaveProgram;
     for (;;) {
         if (askToLeave) {
             askToLeave = false;

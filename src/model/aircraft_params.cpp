@@ -6,10 +6,6 @@
 
 AircraftParams Aircraft{};
 std::string FileTitle;
-float TextSize = 3.5f;
-float DrawingScale = 100.0f;
-float DrawingOffsetX = 0.0f;
-float DrawingOffsetY = 0.0f;
 
 static void SetMassDefaults(AircraftParams& a) {
     a.massFromBudget = 1;
@@ -66,6 +62,22 @@ static void SetFuselageDefaults(AircraftParams& a) {
     a.canopyArea = 0.0f;
 }
 
+static void SetAdditionalDragDefaults(AircraftParams& a) {
+    a.gearKind = 0;
+    a.gearWheelCount = 0;
+    a.strutCount = 0;
+    a.strutChord = 0.0f;
+    a.strutLength = 0.0f;
+    a.strutShape = 0;
+    a.wireLength = 0.0f;
+    a.wireDiameter = 0.0f;
+    a.engineInstallation = 0;
+    a.engineFrontalArea = 0.0f;
+    a.otherDragArea = 0.0f;
+    a.additionalDragArea = 0.0f;
+    a.flatPlateArea = 0.0f;
+}
+
 static void SetFlapDefaults(AircraftParams& a) {
     a.flapKind = 1;
     a.flapSpanFraction = 1.0f;
@@ -117,6 +129,7 @@ void SetAircraftDefaults() {
     SetWingDefaults(a);
     SetTailDefaults(a);
     SetFuselageDefaults(a);
+    SetAdditionalDragDefaults(a);
     SetFlapDefaults(a);
     SetPowerPlantDefaults(a);
     SetResultDefaults(a);
@@ -131,8 +144,4 @@ void SetAircraftDefaults() {
     a.totalSurfaceArea = Single(TotalSurfaceArea(a));
 
     FileTitle = "Самолет"_cp;
-    TextSize = 3.5f;
-    DrawingScale = 100.0f;
-    DrawingOffsetX = 0.0f;
-    DrawingOffsetY = 0.0f;
 }

@@ -77,6 +77,21 @@ struct AircraftParams {
     float fuselageDragFactor;
     float canopyArea;
 
+    // Additional drag items (equivalent flat-plate areas added to the polar's cx0).
+    int16_t gearKind;            // GearKind: none, faired, unfaired, skis or floats
+    int16_t gearWheelCount;      // wheels (or skis, floats)
+    int16_t strutCount;
+    float strutChord;            // m; the diameter of a round strut
+    float strutLength;           // m, of one strut
+    int16_t strutShape;          // StrutShape: streamlined, round
+    float wireLength;            // m, all bracing wires together
+    float wireDiameter;          // m
+    int16_t engineInstallation;  // EngineInstallation: cowled, in-line exposed, radial exposed
+    float engineFrontalArea;     // m²
+    float otherDragArea;         // m², any other equivalent flat-plate area
+    float additionalDragArea;    // m², the sum of the items, of the last polar
+    float flatPlateArea;         // m², equivalent flat-plate area of the clean aircraft
+
     // Flaps and lift.
     int16_t flapKind;            // 0 split flap, 1 slotted flap
     float flapSpanFraction;
@@ -142,13 +157,6 @@ extern AircraftParams Aircraft;
 // Title line of the aircraft and table files (CP866, at most 255 characters).
 extern std::string FileTitle;
 constexpr std::size_t kMaxTitleLength = 255;
-
-// Start values of the aircraft screen that are not aircraft data: the text size of
-// the panels and graphs, and the scale and offsets of the aircraft drawing.
-extern float TextSize;
-extern float DrawingScale;
-extern float DrawingOffsetX;
-extern float DrawingOffsetY;
 
 // Gives every field except the power plant (InitEngineModel sets those) its default,
 // derives the start areas and sets FileTitle to "Самолет". Call after InitEngineModel.

@@ -24,7 +24,6 @@ constexpr int kMaxSweepPoints = 300;
 constexpr int kMaxTakeoffSteps = 1001;
 constexpr double kTimeStep = 0.1;
 constexpr double kMinAirborneClimb = 0.5;
-constexpr Key kEscape = 27;
 
 double Weight() { return double(Aircraft.takeoffMass) * Aircraft.gravity; }
 
@@ -84,7 +83,7 @@ enum class SweepKind { Calculation, Table };
 struct SweepState {
     SweepKind kind;
     int index;
-    float speed;
+    double speed;      // computed in extended precision; only its final value is stored
     bool clean;        // the clean polar is in force
     bool levelFlight;  // some point had a climb rate of at least 0
 };
@@ -99,7 +98,7 @@ SweepState StartSweep(SweepKind kind) {
     a.bestClimbSpeed = 0.0f;
     a.minDrag = Single(Weight());
     a.minDragSpeed = 0.0f;
-    return {kind, 0, 0.0f, false, false};
+    return {kind, 0, 0.0, false, false};
 }
 
 SweepPoint ComputeSweepPoint(SweepState& s) {
@@ -109,7 +108,7 @@ SweepPoint ComputeSweepPoint(SweepState& s) {
         s.clean = true;
     }
     s.index += 1;
-    s.speed = Single(double(s.speed) + a.speedStep);
+    s.speed += a.speedStep;
     SweepPoint p{};
     p.speed = s.speed;
     p.lift = RequiredLift(p.speed);
@@ -147,7 +146,8 @@ void RecordSweepExtremes(SweepState& s, const SweepPoint& p) {
     }
     if (p.climb >= 0) {
         a.maxSpeed = Single(p.speed);
-        s.levelFlight = true;
+        // Only a point the wing carries is flight; below it the aircraft still rolls.
+        if (!(p.lift > a.cyMax)) s.levelFlight = true;
     }
 }
 
@@ -156,7 +156,8 @@ bool SweepEnds(const SweepState& s, const SweepPoint& p) {
            s.index >= kMaxSweepPoints;
 }
 
-// An aircraft that cannot hold level flight at any speed has no maximum speed.
+// An aircraft that cannot hold level flight at any speed the wing carries has no
+// maximum speed.
 void FinishSweep(const SweepState& s) {
     if (!s.levelFlight) Aircraft.maxSpeed = std::numeric_limits<float>::quiet_NaN();
 }
@@ -183,7 +184,7 @@ void LevelFlightSweep(std::ostream* table) {
     } while (!SweepEnds(s, p));
     if (!table) {
         a.sweepCount = static_cast<int16_t>(s.index);
-        a.sweepEndSpeed = s.speed;
+        a.sweepEndSpeed = Single(s.speed);
     }
     FinishSweep(s);
 }
@@ -203,7 +204,7 @@ void RefineMaxSpeed() {
 // True when the user asked to stop the calculation; other waiting keys are dropped.
 bool EscapePressed() {
     if (Device.KeyPressed == nullptr || !Device.KeyPressed()) return false;
-    return Device.GetKey != nullptr && Device.GetKey() == kEscape;
+    return Device.GetKey != nullptr && Device.GetKey() == KeyEsc;
 }
 
 struct TakeoffState {

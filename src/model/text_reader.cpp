@@ -70,24 +70,6 @@ static std::size_t CountDigits(const std::string& word, std::size_t& i) {
     return i - start;
 }
 
-// [sign] digits [. digits] [e [sign] digits], with digits on at least one side of the point.
-static bool IsDecimalNumber(const std::string& word) {
-    std::size_t i = 0;
-    if (i < word.size() && (word[i] == '+' || word[i] == '-')) ++i;
-    std::size_t digits = CountDigits(word, i);
-    if (i < word.size() && word[i] == '.') {
-        ++i;
-        digits += CountDigits(word, i);
-    }
-    if (digits == 0) return false;
-    if (i < word.size() && (word[i] == 'e' || word[i] == 'E')) {
-        ++i;
-        if (i < word.size() && (word[i] == '+' || word[i] == '-')) ++i;
-        if (CountDigits(word, i) == 0) return false;
-    }
-    return i == word.size();
-}
-
 static bool IsWholeNumber(const std::string& word) {
     std::size_t i = 0;
     if (i < word.size() && (word[i] == '+' || word[i] == '-')) ++i;
@@ -99,9 +81,20 @@ static std::string Quoted(const std::string& word) {
     return "\"" + word.substr(0, 20) + (word.size() > 20 ? "...\"" : "\"");
 }
 
+// A CR that no LF follows: line ends of another system, which this reader does not split.
+static bool HasBareCarriageReturn(const std::string& text) {
+    for (std::size_t i = text.find('\r'); i != std::string::npos; i = text.find('\r', i + 1))
+        if (i + 1 == text.size() || text[i + 1] != '\n') return true;
+    return false;
+}
+
 static bool WordOrEnd(TextReader& reader, std::string& word) {
     word = NextWord(reader);
     if (!word.empty()) return true;
+    if (HasBareCarriageReturn(reader.text)) {
+        reader.error = "концы строк не распознаны (CR без LF)"_cp;
+        return false;
+    }
     return FailAtLine(reader, "файл кончился раньше времени"_cp);
 }
 
@@ -109,7 +102,7 @@ bool ReadReal(TextReader& reader, double& value) {
     std::string word;
     if (!WordOrEnd(reader, word)) return false;
     double parsed = 0.0;
-    if (!IsDecimalNumber(word) || !ParseReal(word, parsed) ||
+    if (!ParseReal(word, parsed) ||
         std::fabs(parsed) > std::numeric_limits<float>::max())
         return FailAtLine(reader, "неверное число "_cp + Quoted(word));
     value = parsed;

@@ -53,6 +53,6 @@ void RunMainLoop() {
     for (;;) {
         MainMenu(MenuKey);
         if (MenuKey == KeyEsc || MenuKey == KeyLeaveProgram) return;
-        MenuKey = ']';
+        MenuKey = KeyConfirm;
     }
 }

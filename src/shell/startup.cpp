@@ -10,6 +10,7 @@
 #include "model/airframe.h"
 #include "model/engine.h"
 #include "screens/aircraft_screen.h"
+#include "screens/sheet_layout.h"
 #include "shell/help_screen.h"
 #include "shell/splash_screen.h"
 #include "ui/ui_toolkit.h"
@@ -20,9 +21,6 @@
 
 namespace {
 
-// The drawing sheet fitted before the picture itself.
-constexpr float kSheetWidth = 420;
-constexpr float kSheetHeight = 300;
 constexpr float kCursorStep = 10;
 
 void ShowStartScreens() {
@@ -48,6 +46,8 @@ void PlugAircraftHooks() {
 
 }  // namespace
 
+StartupStage ProgramStage = StartupStage::Down;
+
 // Subsystems, in their order; the do-nothing device answers every device call.
 void InitSubsystems() {
     InitMouseLayer();
@@ -57,22 +57,30 @@ void InitSubsystems() {
     InitList();
     InitEngineModel();
     SetAircraftDefaults();
+    InitSheetState();
     CalculateAircraft();
 }
 
 void StartProgram() {
+    ProgramStage = StartupStage::Starting;
     InitSubsystems();
     BindScreenDevice();
     Hooks.OpenViewHook();
     ShowStartScreens();
     SetViewerDefaults();
     PlugAircraftHooks();
-    FitView(0, 0, kSheetWidth, kSheetHeight);
+    FitViewToSheet();
     FitToPicture();
+    ProgramStage = StartupStage::Running;
 }
 
+// Undoes what start-up opened (graphics mode, by OpenViewHook) and allocated (the font
+// tables of InitUiToolkit, the buffers and paging file of InitList); the other steps
+// only set records.
 void ShutdownProgram() {
+    if (ProgramStage == StartupStage::Down) return;
     Device.CloseGraphics();
     ShutdownUiToolkit();
     ReleaseList();
+    ProgramStage = StartupStage::Down;
 }

@@ -13,7 +13,7 @@
 
 #include "base/cp866.h"
 #include "files/aer_file.h"
-#include "files/replace_file.h"
+#include "base/replace_file.h"
 #include "fileselect/disk_names.h"
 #include "files_fixture.h"
 #include "model/aircraft_params.h"
@@ -27,8 +27,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr Key kEsc = 27;
 
 // A propeller file with the given number of pitches, three rows each.
 std::string PropellerText(int pitches) {
@@ -61,7 +59,7 @@ using FileMenuSave = FilesTest;
 TEST_F(FileMenuSave, WritesTheAircraftUnderTheTypedNameWithTheTypedTitle) {
     // "q" in the Cyrillic input of the title editor types "й".
     Key key = RunFileMenu('4', "1 \"PLANE\" Enter q Enter Esc");
-    EXPECT_EQ(key, kEsc);
+    EXPECT_EQ(key, KeyEsc);
     EXPECT_EQ(CurrentFileName, "PLANE");
     EXPECT_EQ(FileTitle, "Самолетй"_cp);
     EXPECT_EQ(ReadFile("PLANE.AER"), CurrentAircraftText());
@@ -147,7 +145,7 @@ TEST_P(FileMenuSaveFailure, ShowsTheErrorAndLeavesNoFileBehind) {
     std::string saved = CurrentAircraftText();
     // After the error message a key, then the menu is shown again: Esc leaves.
     Key key = SaveUntilTheMessage(GetParam().typed, GetParam().error);
-    EXPECT_EQ(key, kEsc);
+    EXPECT_EQ(key, KeyEsc);
     EXPECT_TRUE(MessageShown);
     EXPECT_EQ(DirectoryNames(), before);
     EXPECT_EQ(CurrentAircraftText(), saved);
@@ -159,6 +157,17 @@ INSTANTIATE_TEST_SUITE_P(
                     FailureCase{"MissingDirectory", "none/PLANE", "", ENOENT},
                     FailureCase{"ReadOnlyPlace", "/proc/PLANE", "", ENOENT}),
     [](const testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
+
+// A long name gives way to the reason, which stays whole on the panel line.
+TEST_F(FileMenuFailure, LongNameLosesItsStartNotTheReason) {
+    std::string typed = "none/" + std::string(60, 'A') + "_the_end_of_the_name";
+    std::string shown = "Ошибка ввода-вывода: ..."_cp + (typed + ".AER").substr(typed.size() + 4 - 36) +
+                        ": нет такого файла или каталога"_cp;
+    ASSERT_EQ(shown.size(), 91u);  // the width of a 640-pixel panel
+    Key key = RunUntilTheMessage("1 \"" + typed + "\" Enter Enter", shown);
+    EXPECT_EQ(key, KeyEsc);
+    EXPECT_TRUE(MessageShown);
+}
 
 // While it lives, a superuser runs with the effective user id of "nobody", for whom
 // permission bits count (they do not stop the superuser); anyone else stays as they are.
@@ -184,7 +193,7 @@ TEST_F(FileMenuFailure, ReadOnlyDirectory) {
         key = SaveUntilTheMessage("ro/PLANE", EACCES, "Y Enter");  // overwrite, title as it is
     }
     fs::permissions(dir / "ro", fs::perms::owner_all);
-    EXPECT_EQ(key, kEsc);
+    EXPECT_EQ(key, KeyEsc);
     EXPECT_TRUE(MessageShown);
     EXPECT_EQ(ReadFile("ro/PLANE.AER"), "old");
     EXPECT_EQ(fs::directory_iterator(dir / "ro")->path().filename(), "PLANE.AER");
@@ -235,7 +244,7 @@ TEST_F(FileMenuLoad, ReadsTheChosenFileAndInterpolatesAtItsPitch) {
     ASSERT_NE(atFilePitch, InterpolatedGrids());
     CurrentFileName = "OLD";
     Key key = RunFileMenu('4', "2 Enter Esc");
-    EXPECT_EQ(key, kEsc);
+    EXPECT_EQ(key, KeyEsc);
     EXPECT_EQ(CurrentFileName, "B");
     EXPECT_FLOAT_EQ(Aircraft.wingSpan, 9.5f);
     EXPECT_EQ(InterpolatedGrids(), atFilePitch);
@@ -258,7 +267,7 @@ TEST_F(FileMenuLoad, MalformedFilesChangeNothing) {
         ASSERT_FALSE(ReadAircraftFile(copy, error));
         EXPECT_NE(error.find("строка"_cp), std::string::npos) << text;
         Key key = RunUntilTheMessage("2 Enter", "BAD.AER, " + error);
-        EXPECT_EQ(key, kEsc);
+        EXPECT_EQ(key, KeyEsc);
         EXPECT_TRUE(MessageShown) << text;
         EXPECT_EQ(CurrentAircraftText(), before);
         EXPECT_EQ(CurrentFileName, "MINE");
@@ -286,14 +295,14 @@ TEST_F(FileMenuLeave, CtrlZThenOneSavesAndShowsTheFileMenu) {
 }
 
 TEST_F(FileMenuLeave, AnyOtherKeyShowsTheMenu) {
-    EXPECT_EQ(RunFileMenu('~', "x Esc"), kEsc);
+    EXPECT_EQ(RunFileMenu('~', "x Esc"), KeyEsc);
 }
 
 using FileMenuOther = FilesTest;
 
 TEST_F(FileMenuOther, EscReturnsToTheMenu) {
     MakeFile("A.AER", "not read");
-    EXPECT_EQ(RunFileMenu('4', "4 Esc Esc"), kEsc);
+    EXPECT_EQ(RunFileMenu('4', "4 Esc Esc"), KeyEsc);
 }
 
 TEST_F(FileMenuOther, AnswerOtherThanYesGoesStraightToTheSelector) {

@@ -2,7 +2,6 @@
 #include "screen_fixture.h"
 
 #include <cmath>
-#include <random>
 
 #include "device/device_table.h"
 #include "device/screen_device.h"
@@ -11,6 +10,7 @@
 #include "model/airframe.h"
 #include "platform/platform.h"
 #include "screens/aircraft_screen.h"
+#include "screens/sheet_layout.h"
 #include "shell/startup.h"
 #include "ui/ui_toolkit.h"
 #include "viewer/app_hooks.h"
@@ -66,37 +66,20 @@ void RecordOutput(bool draw) {
 }
 
 void ScreenTest::SetUp() {
-    oldDir = std::filesystem::current_path();
-    std::random_device random;
-    workDir = std::filesystem::temp_directory_path() /
-              ("screens-test-" + std::to_string(random()) + std::to_string(random()));
-    std::filesystem::create_directories(workDir);
-    std::filesystem::current_path(workDir);
-
+    ASSERT_FALSE(scratch.path.empty());
     InitSubsystems();
     ASSERT_TRUE(platform::OpenHeadless(640, 480));
     BindScreenDevice();
     Hooks.OpenViewHook();
     Hooks.WID_RIS = DrawAircraftScreen;
     Hooks.WID_GRAN = DrawingExtents;
-    FitView(0, 0, 420, 300);
+    FitViewToSheet();
     kernelOutputList = Hooks.OutputList;
     RecordedBatches.clear();
 }
 
 void ScreenTest::TearDown() {
     if (kernelOutputList) Hooks.OutputList = kernelOutputList;
-    platform::ClearKeyScript();
     ReleaseList();
-    ShutdownUiToolkit();
-    platform::Shutdown();
-    BindNullDevice();
-    std::filesystem::current_path(oldDir);
-    std::error_code ignored;
-    std::filesystem::remove_all(workDir, ignored);
-}
-
-void ScreenTest::Keys(const std::string& script) {
-    std::string error;
-    ASSERT_TRUE(platform::QueueKeyScript(script, error)) << error;
+    ShutDownHeadless();
 }
