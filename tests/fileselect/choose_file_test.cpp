@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "fileselect/disk_names.h"
 #include "platform/platform.h"
 #include "selector_fixture.h"
 #include "ui/text.h"
@@ -88,6 +89,25 @@ TEST_F(ChooseFileTest, ParentDirectoryAndBackToFiles) {
     EXPECT_EQ(fs::current_path(), fs::canonical(dir));
 }
 
+// With a fence the selector goes up to it and no further, and down again as before.
+TEST_F(ChooseFileTest, TheFenceIsNeverLeft) {
+    MakeDirectory("top");
+    MakeDirectory("top/sub");
+    MakeFile("top/T.AER");
+    fs::current_path(dir / "top" / "sub");
+    SelectorFence = (dir / "top").string();
+    // ".." twice: the second is refused, and the files listed are those of the fence.
+    Keys("Tab Enter Enter Tab Enter");
+    std::string name;
+    ChooseFile(1, "*.AER", name);
+    EXPECT_EQ(name, "T");
+    EXPECT_EQ(fs::current_path(), fs::canonical(dir / "top"));
+    Keys("Tab Right Enter Esc");  // into "sub" again
+    ChooseFile(1, "*.AER", name);
+    SelectorFence.clear();
+    EXPECT_EQ(fs::current_path(), fs::canonical(dir / "top" / "sub"));
+}
+
 fs::path vanishing;
 
 // Enter on the directory, a key for the message (a TAB, which would otherwise switch
@@ -137,6 +157,18 @@ TEST_F(ChooseFileTest, EntryWithoutAReadableTitleIsStillListed) {
     EXPECT_EQ(name, "P");
     int top = DrawingWindow.drawingHeight, baseline = top + 27;
     EXPECT_GT(CountDrawn(320 + 77, baseline - 7, 630, baseline), 0);  // the placeholder
+}
+
+// A name that is no UTF-8 on disk is listed, chosen and found again by its bytes.
+TEST_F(ChooseFileTest, NamesThatAreNoUtf8CanBeChosenAndOpened) {
+    const std::string bytes = "\xFF\xE0\x80";
+    MakeFile(bytes + ".AER", "Raw one\r\n");
+    Keys("Enter");
+    std::string name;
+    ChooseFile(1, "*.AER", name);
+    EXPECT_EQ(name, bytes);
+    EXPECT_EQ(DiskPath(name + ".AER"), bytes + ".AER");
+    EXPECT_TRUE(FileExists(DiskPath(name + ".AER")));
 }
 
 TEST_F(ChooseFileTest, LongNamesAreChosenWhole) {
