@@ -197,6 +197,13 @@ bool TakeKey(uint8_t& character, uint8_t& scan) {
     return true;
 }
 
+bool PeekKey(uint8_t& character, uint8_t& scan) {
+    if (In.keys.empty()) return false;
+    character = In.keys.front().character;
+    scan = In.keys.front().scan;
+    return true;
+}
+
 void PushKey(uint8_t character, uint8_t scan) {
     if (In.keys.size() >= kKeyQueueLimit) return;  // a full buffer drops the key
     In.keys.push_back({character, scan});

@@ -76,6 +76,8 @@ bool KeyWaiting();
 void WaitForInput();
 // Takes the oldest key; false when none is waiting.
 bool TakeKey(uint8_t& character, uint8_t& scan);
+// The oldest key without taking it; false when none is waiting.
+bool PeekKey(uint8_t& character, uint8_t& scan);
 // Appends a key to the queue (window events, script keys, tests).
 void PushKey(uint8_t character, uint8_t scan);
 // Empties the key queue and releases the mouse buttons.

@@ -17,7 +17,8 @@ constexpr int16_t kMessagePause = 500;
 static bool StorableAsSingle(double value) { return std::isfinite(Single(value)); }
 
 void RecalculateAndRedraw() {
-    CalculateAircraft();
+    int passes = 0;
+    SettleAircraft(passes);
     DrawAircraftScreen();
 }
 

@@ -9,7 +9,7 @@
 #include "device/device_table.h"
 #include "model/aircraft_params.h"
 
-// CalculateAircraft, then the whole aircraft screen.
+// The aircraft calculated until its take-off mass settles, then the whole aircraft screen.
 void RecalculateAndRedraw();
 
 // Number entry on a field. The field changes only when a finite number was entered.

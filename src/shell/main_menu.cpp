@@ -6,6 +6,7 @@
 #include "model/aircraft_params.h"
 #include "model/airframe.h"
 #include "screens/aircraft_screen.h"
+#include "screens/form_entry.h"
 #include "screens/forms.h"
 #include "viewer/menu.h"
 
@@ -39,8 +40,7 @@ void SetMainMenuItems() {
 
 void MainMenu(Key& key) {
     do {
-        CalculateAircraft();
-        DrawAircraftScreen();
+        RecalculateAndRedraw();
         if (key != KeyCtrlZ) {
             SetMainMenuItems();
             ChooseMenuItem(kMainMenuItems, MenuItems, key);

@@ -23,8 +23,6 @@
 
 namespace {
 
-constexpr int kMaxSettlingPasses = 100;
-constexpr double kSettledChange = 1e-6;
 constexpr std::size_t kLabelWidth = 32;
 constexpr int kValueWidth = 8;
 
@@ -67,21 +65,14 @@ void ApplySettings(const CalcOptions& options) {
     }
 }
 
-bool MassSettled(double before, double after) {
-    if (after == before || (std::isnan(before) && std::isnan(after))) return true;
-    return std::fabs(after - before) < kSettledChange * std::fabs(before);
-}
-
 int RunPasses(int requested) {
     if (requested > 0) {
         for (int pass = 0; pass < requested; ++pass) CalculateAircraft();
         return requested;
     }
-    for (int pass = 1;; ++pass) {
-        double before = Aircraft.takeoffMass;
-        CalculateAircraft();
-        if (MassSettled(before, Aircraft.takeoffMass) || pass >= kMaxSettlingPasses) return pass;
-    }
+    int passes = 0;
+    SettleAircraft(passes);
+    return passes;
 }
 
 bool WriteOutput(const std::string& path, const std::string& contents, std::ostream& err) {
