@@ -86,7 +86,7 @@ bool LoadAircraft(const std::string& fileName) {
         ShowReadError(fileName, error);
         return false;
     }
-    SetPropellerPitch(Aircraft.propPitch);
+    ApplyPropellerPitch();
     return true;
 }
 

@@ -44,11 +44,8 @@ void FillConstantThrustItems() {
 
 // The pitch entry shows the propeller's range and keeps the pitch inside it.
 void EnterPropellerPitch() {
-    AircraftParams& A = Aircraft;
-    EnterField(PropellerPitchPrompt(), A.propPitch);
-    if (A.propPitch < A.pitchMin) A.propPitch = A.pitchMin;
-    if (A.propPitch > A.pitchMax) A.propPitch = A.pitchMax;
-    SetPropellerPitch(A.propPitch);
+    EnterField(PropellerPitchPrompt(), Aircraft.propPitch);
+    ApplyPropellerPitch();
 }
 
 void EnterEngineCount(const char* prompt) {

@@ -44,14 +44,6 @@ bool ReadInput(const std::string& path, Reader reader, std::ostream& err) {
     return true;
 }
 
-// A pitch entered or read is kept within the propeller's range and interpolated.
-void ApplyPitch() {
-    AircraftParams& a = Aircraft;
-    if (a.propPitch < a.pitchMin) a.propPitch = a.pitchMin;
-    if (a.propPitch > a.pitchMax) a.propPitch = a.pitchMax;
-    SetPropellerPitch(a.propPitch);
-}
-
 // Settings act as entries in the forms: a pitch is kept in range and interpolated,
 // a canopy height gives the canopy its frontal area.
 void ApplySettings(const CalcOptions& options) {
@@ -59,7 +51,7 @@ void ApplySettings(const CalcOptions& options) {
     for (const FieldSetting& setting : options.settings) {
         const AircraftField* field = FindAircraftField(setting.field);
         if (field == nullptr || !SetAircraftInput(*field, setting.value)) continue;
-        if (setting.field == "propPitch") ApplyPitch();
+        if (setting.field == "propPitch") ApplyPropellerPitch();
         if (setting.field == "canopyHeight")
             a.canopyArea = Single(0.8 * a.canopyHeight * a.fuselageWidth);
     }
@@ -101,11 +93,10 @@ std::string PanelValue(double value) {
 bool LoadInputs(const CalcOptions& options, std::ostream& err) {
     if (!options.aircraftFile.empty()) {
         if (!ReadInput(options.aircraftFile, ReadAircraftFile, err)) return false;
-        SetPropellerPitch(Aircraft.propPitch);
+        ApplyPropellerPitch();
     }
     if (!options.propellerFile.empty()) {
         if (!ReadInput(options.propellerFile, ReadPropellerFile, err)) return false;
-        SetPropellerPitch(Aircraft.propPitch);
     }
     return true;
 }
