@@ -9,7 +9,19 @@
 
 void ShowIoError(const std::string& fileName, int error) {
     ShowPrompt(0, "Ошибка ввода-вывода: "_cp + fileName + ": " + FailureReason(error));
-    Device.GetKey();
+    WaitForAnyKey();
+}
+
+static bool IsControlCharacter(unsigned char c) { return c < 0x20 || c == 0x7F; }
+
+bool FileNameUsable(const std::string& name) {
+    for (unsigned char c : name)
+        if (IsControlCharacter(c)) {
+            ShowPrompt(0, "Имя файла не должно содержать управляющих символов"_cp);
+            WaitForAnyKey();
+            return false;
+        }
+    return true;
 }
 
 bool FileExistsByName(const std::string& fileName) { return FileExists(DiskPath(fileName)); }
