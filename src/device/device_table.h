@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-using Key = uint8_t;
+#include "device/keys.h"
 
 struct DeviceTable {
     Key (*ReadKey)();                                  //  0 wait for a key or click; extended: 0, then scan code

@@ -16,7 +16,7 @@ void FourIntegers(int16_t, int16_t, int16_t, int16_t) {}
 void ThreeReferences(int16_t&, int16_t&, int16_t&) {}
 void IntegerAndReference(int16_t, const int16_t*) {}
 int16_t IntegerResult() { return 0; }
-Key KeyResult() { return 32; }
+Key KeyResult() { return KeyBlank; }
 bool BooleanResult() { return false; }
 
 // Slots that must not be called before the screen device is bound.
@@ -24,7 +24,7 @@ void Unbound(const char* slot) {
     (void)slot;
     assert(!"device slot called before the screen device was bound" && slot);
 }
-Key UnboundReadKey() { Unbound("ReadKey"); return 32; }
+Key UnboundReadKey() { Unbound("ReadKey"); return KeyBlank; }
 void UnboundAfterClear() { Unbound("AfterClear"); }
 void UnboundCloseGraphics() { Unbound("CloseGraphics"); }
 void UnboundPutPixel(int16_t, int16_t, int16_t) { Unbound("PutPixel"); }

@@ -16,19 +16,11 @@
 #include "platform/platform.h"
 #include "platform/raster.h"
 
-ScreenKeyState ScreenKeys{32, 0, true};
+ScreenKeyState ScreenKeys{KeyBlank, 0, true};
 
 namespace {
 
 // ---- keys ----
-
-// The key a mouse button state gives: a blank, Enter for the right button alone, "C"
-// for the middle button alone.
-Key MouseButtonKey(int buttons) {
-    if (buttons == 2) return 13;
-    if (buttons == 4) return 'C';
-    return 32;
-}
 
 void ScreenDelay(int16_t milliseconds) {
     if (milliseconds > 0) platform::Sleep(milliseconds);
@@ -41,12 +33,12 @@ Key TakeQueuedKey() {
     platform::TakeKey(character, scan);
     ScreenKeys.pendingKey = character;
     ScreenKeys.pendingScan = scan;
-    if (character == 0xE0 && scan != 0) ScreenKeys.pendingKey = 0;
+    if (character == 0xE0 && scan != 0) ScreenKeys.pendingKey = KeyExtended;
     return static_cast<Key>(ScreenKeys.pendingKey);
 }
 
 Key ScreenReadKey() {
-    if (ScreenKeys.pendingKey == 0) {
+    if (ScreenKeys.pendingKey == KeyExtended) {
         ScreenKeys.pendingKey = ScreenKeys.pendingScan;
         return static_cast<Key>(ScreenKeys.pendingScan);
     }
@@ -66,7 +58,7 @@ Key ScreenReadKey() {
 
 Key ScreenGetKey() {
     Key key = ScreenReadKey();
-    if (key != 0) MapCyrillicToLatin(key);
+    if (key != KeyExtended) MapCyrillicToLatin(key);
     return key;
 }
 
@@ -199,7 +191,7 @@ void BindScreenDevice() {
 void InitMouseLayer() { ScreenKeys.mousePresent = true; }
 
 void InitScreenDeviceKeys() {
-    ScreenKeys.pendingKey = 32;
+    ScreenKeys.pendingKey = KeyBlank;
     ScreenKeys.pendingScan = 0;
     platform::ShowMouseCursor(true);
 }

@@ -16,8 +16,11 @@ namespace {
 
 // A stored real in its field; a value that cannot be computed is stored as 0 so that
 // the file stays readable (the calculation recomputes it).
+// A small negative value that rounds to zero is written as 0.000, without a sign.
 std::string Real(float value, int width = 6, int decimals = 3) {
-    return FormatFixed(std::isfinite(value) ? value : 0.0f, width, decimals) + " ";
+    std::string text = FormatFixed(std::isfinite(value) ? value : 0.0f, width, decimals);
+    if (text.find_first_of("123456789") == std::string::npos) text = FormatFixed(0.0, width, decimals);
+    return text + " ";
 }
 
 std::string Int(int16_t value, int width = 0) { return FormatInt(value, width) + " "; }

@@ -1,10 +1,10 @@
 // The JSON form of the aircraft record.
 #include "files/aircraft_json.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "base/cp866.h"
+#include "base/shortest_real.h"
 #include "model/aircraft_fields.h"
 #include "model/aircraft_params.h"
 
@@ -12,10 +12,7 @@ namespace {
 
 // Shortest text that reads back as the same float; null when not finite.
 std::string JsonReal(float value) {
-    if (!std::isfinite(value)) return "null";
-    char buffer[32];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
+    return std::isfinite(value) ? ShortestReal(value) : "null";
 }
 
 std::string JsonString(const std::string& utf8) {

@@ -1,6 +1,8 @@
 // File operations of the file and output menus with their one-line failure messages.
 #include "files/file_io.h"
 
+#include <algorithm>
+
 #include "base/cp866.h"
 #include "device/device_table.h"
 #include "files/replace_file.h"
@@ -14,14 +16,13 @@ void ShowIoError(const std::string& fileName, int error) {
 
 static bool IsControlCharacter(unsigned char c) { return c < 0x20 || c == 0x7F; }
 
-bool FileNameUsable(const std::string& name) {
-    for (unsigned char c : name)
-        if (IsControlCharacter(c)) {
-            ShowPrompt(0, "Имя файла не должно содержать управляющих символов"_cp);
-            WaitForAnyKey();
-            return false;
-        }
-    return true;
+bool FileNameUsable(std::string& name) {
+    const auto control = [](char c) { return IsControlCharacter(static_cast<unsigned char>(c)); };
+    if (std::none_of(name.begin(), name.end(), control)) return true;
+    std::erase_if(name, control);
+    ShowPrompt(0, "Имя файла не должно содержать управляющих символов"_cp);
+    WaitForAnyKey();
+    return false;
 }
 
 bool FileExistsByName(const std::string& fileName) { return FileExists(DiskPath(fileName)); }

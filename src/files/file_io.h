@@ -17,8 +17,9 @@ bool WriteNamedFile(const std::string& fileName, const std::string& content);
 
 // False, after the one-line message "Имя файла не должно содержать управляющих символов"
 // and a key, when the typed name holds a control character (Esc, Tab, ...): the line
-// editor takes them as characters, and they have no place in names on disk.
-bool FileNameUsable(const std::string& name);
+// editor takes them as characters, and they have no place in names on disk. They are
+// then taken out of the name, so that the next edit starts from the rest.
+bool FileNameUsable(std::string& name);
 
 // Shows the I/O failure of fileName with the errno value `error`, then waits for a key.
 void ShowIoError(const std::string& fileName, int error);

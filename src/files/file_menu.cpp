@@ -8,6 +8,7 @@
 #include "files/aer_file.h"
 #include "files/file_io.h"
 #include "files/output_menu.h"
+#include "files/unsaved_changes.h"
 #include "fileselect/file_selector.h"
 #include "fileselect/output_prompts.h"
 #include "model/aircraft_params.h"
@@ -22,7 +23,6 @@ std::string CurrentFileName;
 
 namespace {
 
-constexpr Key kCtrlZ = 26, kEsc = 27, kLeaveProgram = '~';
 constexpr int16_t kFileMenuItems = 7;
 constexpr int16_t kTwoColumns = 1;
 constexpr const char* kAircraftExtension = ".AER";
@@ -99,6 +99,7 @@ bool LoadAircraft(const std::string& fileName) {
         return false;
     }
     ApplyPropellerPitch();
+    NoteAircraftLoaded();
     return true;
 }
 
@@ -123,7 +124,7 @@ bool LeaveFlow(Key& key) {
     key = Device.GetKey();
     if (key == '1') SaveFlow();
     if (key != '0') return false;
-    key = kLeaveProgram;
+    key = KeyLeaveProgram;
     return true;
 }
 
@@ -132,7 +133,7 @@ bool LeaveFlow(Key& key) {
 void OtherFileFlow(Key& key) {
     ShowPrompt(0, "Вызов другого файла. Сохранить файл (Y/N) ?"_cp);
     key = Device.GetKey();
-    if (key == kEsc) return;
+    if (key == KeyEsc) return;
     if (IsYes(key)) {
         EditFileName("Вывод в файл :"_cp, CurrentFileName);
         if (!FileNameUsable(CurrentFileName)) return;
@@ -180,7 +181,7 @@ bool RunMenuFlow(Key& key, bool& askToLeave) {
 void OverwritePrompt(const std::string& fileName, Key& key) { OutputOverwritePrompt(fileName, key); }
 
 void FileMenu(Key& key) {
-    bool askToLeave = key == kCtrlZ || key == kLeaveProgram;
+    bool askToLeave = key == KeyCtrlZ || key == KeyLeaveProgram;
     for (;;) {
         if (askToLeave) {
             askToLeave = false;

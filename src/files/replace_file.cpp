@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <string>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -30,6 +31,15 @@ mode_t NewFileMode(const std::string& targetPath) {
     return 0666 & ~mask;
 }
 
+// ".NAME.XXXXXX" beside the target; the name is cut so that the temporary name stays
+// within the longest name a directory holds, so that every name that can be saved can
+// also be replaced.
+std::string TemporaryName(const std::string& targetName) {
+    constexpr std::size_t kLongestName = 255;
+    constexpr std::size_t kAdded = std::char_traits<char>::length("..XXXXXX");
+    return "." + targetName.substr(0, kLongestName - kAdded) + ".XXXXXX";
+}
+
 bool Fail(int& error, int cause) {
     error = cause != 0 ? cause : EIO;
     return false;
@@ -42,7 +52,7 @@ bool OpenReplacement(const std::string& targetPath, ReplacementFile& out, int& e
     out.targetPath = FinalTarget(targetPath);
     fs::path target(out.targetPath);
     fs::path directory = target.parent_path();
-    std::string pattern = (directory / ("." + target.filename().string() + ".XXXXXX")).string();
+    std::string pattern = (directory / TemporaryName(target.filename().string())).string();
     int fd = ::mkstemp(pattern.data());
     if (fd < 0) return Fail(error, errno);
     out.tempPath = pattern;

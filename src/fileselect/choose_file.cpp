@@ -13,9 +13,6 @@
 
 namespace {
 
-constexpr Key kTab = 9, kEnter = 13, kEsc = 27;
-constexpr Key kScanUp = 72, kScanLeft = 75, kScanRight = 77, kScanDown = 80;
-
 // Position of the brackets and the first visible row.
 struct ListCursor {
     int16_t twoColumns;
@@ -65,10 +62,10 @@ void MoveDown(ListCursor& cursor) {
 }
 
 void MoveBrackets(ListCursor& cursor, Key scan) {
-    if (scan == kScanLeft && cursor.column > 1) --cursor.column;
-    if (scan == kScanRight && cursor.column < FileColumnCount(cursor.twoColumns)) ++cursor.column;
-    if (scan == kScanUp) MoveUp(cursor);
-    if (scan == kScanDown) MoveDown(cursor);
+    if (scan == ScanLeft && cursor.column > 1) --cursor.column;
+    if (scan == ScanRight && cursor.column < FileColumnCount(cursor.twoColumns)) ++cursor.column;
+    if (scan == ScanUp) MoveUp(cursor);
+    if (scan == ScanDown) MoveDown(cursor);
 }
 
 // Shows the brackets and follows the arrows until Esc, Enter or TAB, which it returns.
@@ -78,8 +75,8 @@ Key ReadChoiceKey(ListCursor& cursor) {
         Key key = Device.GetKey();
         DrawBrackets(cursor, PanelColor);
         Device.SetColor(TextColor);
-        if (key == 0) MoveBrackets(cursor, Device.GetKey());
-        if (key == kEsc || key == kEnter || key == kTab) return key;
+        if (key == KeyExtended) MoveBrackets(cursor, Device.GetKey());
+        if (key == KeyEsc || key == KeyEnter || key == KeyTab) return key;
     }
 }
 
@@ -99,7 +96,7 @@ void EnterDirectory(const std::string& name) {
     std::filesystem::current_path(DiskPath(name), code);
     if (!code) return;
     ShowPrompt(0, "Нельзя войти в каталог "_cp + name + ": " + FailureReason(code.value()));
-    Device.GetKey();
+    WaitForAnyKey();
 }
 
 }  // namespace
@@ -111,11 +108,11 @@ void ChooseFile(int16_t twoColumns, const std::string& pattern, std::string& nam
         RestartList(cursor, pattern);
         Key key = ReadChoiceKey(cursor);
         name.clear();
-        if (key == kTab) {
+        if (key == KeyTab) {
             ListDirectories = static_cast<int16_t>(1 - ListDirectories);
             continue;
         }
-        if (key == kEsc) break;
+        if (key == KeyEsc) break;
         int k = EntryIndex(cursor);
         if (k >= 1 && k <= FileCount) name = FileList[k].name;
         if (ListDirectories == 0) break;

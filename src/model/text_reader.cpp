@@ -99,9 +99,20 @@ static std::string Quoted(const std::string& word) {
     return "\"" + word.substr(0, 20) + (word.size() > 20 ? "...\"" : "\"");
 }
 
+// A CR that no LF follows: line ends of another system, which this reader does not split.
+static bool HasBareCarriageReturn(const std::string& text) {
+    for (std::size_t i = text.find('\r'); i != std::string::npos; i = text.find('\r', i + 1))
+        if (i + 1 == text.size() || text[i + 1] != '\n') return true;
+    return false;
+}
+
 static bool WordOrEnd(TextReader& reader, std::string& word) {
     word = NextWord(reader);
     if (!word.empty()) return true;
+    if (HasBareCarriageReturn(reader.text)) {
+        reader.error = "концы строк не распознаны (CR без LF)"_cp;
+        return false;
+    }
     return FailAtLine(reader, "файл кончился раньше времени"_cp);
 }
 

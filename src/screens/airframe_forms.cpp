@@ -12,8 +12,6 @@
 #include "screens/forms.h"
 #include "viewer/menu.h"
 
-constexpr Key kCtrlZ = 26;
-
 void AirframeMenu(Key& key) {
     for (;;) {
         RecalculateAndRedraw();
@@ -30,7 +28,7 @@ void AirframeMenu(Key& key) {
             case '4': FuselageForm(key); break;
             default: return;
         }
-        if (key == kCtrlZ) return;
+        if (key == KeyCtrlZ) return;
     }
 }
 
@@ -92,7 +90,7 @@ static bool ActOnWingItem(Key& key) {
         case '3': EnterWingItem3(); break;
         case '4': EnterFieldItem(kWingItems[3]); return true;
         case '5': SwitchWingLayout(); break;
-        case '6': FlapsForm(key); return key != kCtrlZ;
+        case '6': FlapsForm(key); return key != KeyCtrlZ;
         case '1': case '2': case '7': case '8': case '9':
             EnterFieldItem(kWingItems[key - '1']);
             break;

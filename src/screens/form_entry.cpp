@@ -16,10 +16,13 @@ constexpr int16_t kMessagePause = 500;
 // A real that can be stored as a single without becoming infinite.
 static bool StorableAsSingle(double value) { return std::isfinite(Single(value)); }
 
+void (*PassFinishedHook)() = nullptr;
+
 void RecalculateAndRedraw() {
     int passes = 0;
     SettleAircraft(passes);
     DrawAircraftScreen();
+    if (PassFinishedHook != nullptr) PassFinishedHook();
 }
 
 void EnterField(std::string_view prompt, float& field) {

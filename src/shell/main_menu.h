@@ -4,12 +4,6 @@
 
 #include "device/device_table.h"
 
-// Keys with a meaning in and out of the menu procedures.
-inline constexpr Key KeyCtrlZ = 26;
-inline constexpr Key KeyEnter = 13;
-inline constexpr Key KeyEsc = 27;
-inline constexpr Key KeyLeaveProgram = '~';
-
 // Title and the four items of the main menu, item 3 with the take-off mass.
 void SetMainMenuItems();
 

@@ -17,8 +17,6 @@ namespace {
 constexpr int kColours = 16;
 constexpr int kTextSize = 7;
 constexpr std::size_t kMaxValuesLine = 80;
-constexpr Key kExtendedKey = 0, kEnter = 13, kEscape = 27, kBlank = 32;
-constexpr Key kLeft = 75, kRight = 77, kUp = 72, kDown = 80;
 
 int SwatchLeft(int colour) { return 35 * colour + 86; }
 
@@ -64,10 +62,10 @@ void StepValue(int16_t& value, int step) {
 // Arrow keys: Left and Right move the selection within 1..15, Up and Down change the
 // selected colour's value.
 void ActOnExtendedKey(Key scan, int& selection, bool valueMode, int16_t values[16]) {
-    if (scan == kLeft && selection > 1) --selection;
-    else if (scan == kRight && selection < kColours - 1) ++selection;
-    else if (scan == kUp && valueMode) StepValue(values[selection], 1);
-    else if (scan == kDown && valueMode) StepValue(values[selection], -1);
+    if (scan == ScanLeft && selection > 1) --selection;
+    else if (scan == ScanRight && selection < kColours - 1) ++selection;
+    else if (scan == ScanUp && valueMode) StepValue(values[selection], 1);
+    else if (scan == ScanDown && valueMode) StepValue(values[selection], -1);
 }
 
 void TypeValue(std::string_view title, int16_t& value) {
@@ -94,17 +92,17 @@ void ChooseColour(std::string_view title, int16_t valueMode, int16_t& colour, in
             Write("=====", SwatchLeft(selection), 32);
             Key key = Device.GetKey();
             WriteIn(PanelColor, "=====", SwatchLeft(selection), 32);
-            if (key == kExtendedKey) ActOnExtendedKey(Device.GetKey(), selection, withValues, values);
-            if (key == kBlank && withValues) {
+            if (key == KeyExtended) ActOnExtendedKey(Device.GetKey(), selection, withValues, values);
+            if (key == KeyBlank && withValues) {
                 TypeValue(title, values[selection]);
                 break;  // the whole panel is drawn again
             }
             WriteIn(PanelColor, shownValues, 70, 39);
-            if (key == kEscape || key == '[') {
+            if (key == KeyEsc || key == KeyCancel) {
                 finished = true;
                 break;
             }
-            if (key == kEnter || key == ']' || key == kBlank) {
+            if (key == KeyEnter || key == KeyConfirm || key == KeyBlank) {
                 colour = static_cast<int16_t>(selection);
                 finished = true;
                 break;

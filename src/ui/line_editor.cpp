@@ -11,8 +11,6 @@
 namespace {
 
 constexpr std::size_t kMaxLineLength = 255;
-constexpr Key kExtendedKey = 0, kCtrlA = 1, kBackspace = 8, kEnter = 13;
-constexpr Key kLeft = 75, kRight = 77, kDelete = 83;
 constexpr int kHintsX = 325;
 
 // The line being edited.
@@ -70,9 +68,9 @@ void ChangeLine(EditedLine& line, Change change) {
 
 void ActOnExtendedKey(EditedLine& line, Key scan) {
     int length = static_cast<int>(line.text.size());
-    if (scan == kLeft && line.cursor > 1) MoveCursor(line, -1);
-    else if (scan == kRight && line.cursor <= length) MoveCursor(line, 1);
-    else if (scan == kDelete && line.cursor <= length)
+    if (scan == ScanLeft && line.cursor > 1) MoveCursor(line, -1);
+    else if (scan == ScanRight && line.cursor <= length) MoveCursor(line, 1);
+    else if (scan == ScanDel && line.cursor <= length)
         ChangeLine(line, [&] { line.text.erase(line.cursor - 1, 1); });
 }
 
@@ -104,16 +102,16 @@ void EditLine(std::string_view prompt, std::string& text) {
     DrawHints();
     for (;;) {
         Key key = Device.ReadKey();
-        if (key == kExtendedKey) {
+        if (key == KeyExtended) {
             ActOnExtendedKey(line, Device.ReadKey());
-        } else if (key == kBackspace) {
+        } else if (key == KeyBackspace) {
             if (line.cursor > 1)
                 ChangeLine(line, [&] { line.text.erase(--line.cursor - 1, 1); });
-        } else if (key == kEnter) {
+        } else if (key == KeyEnter) {
             Write(line.text, (line.startColumn + line.cursor + 3) * TextMetrics.charWidth, TextRow());
             Device.Delay(100);
             break;
-        } else if (key == kCtrlA) {
+        } else if (key == KeyCtrlA) {
             SwitchInputLayout();
         } else {
             Insert(line, key);

@@ -15,7 +15,6 @@ namespace {
 constexpr std::size_t kMaxTypedLength = 255;
 constexpr int16_t kLastPanelLine = 3;
 constexpr int kLabelColumns = 19;  // the typed text starts this many columns after the label
-constexpr Key kExtendedKey = 0, kBackspace = 8, kEnter = 13, kEscape = 27, kBlank = 32;
 
 void SelectPanelWindow() {
     Device.SetWindow(0, DrawingWindow.drawingHeight, DrawingWindow.screenMaxX,
@@ -49,17 +48,17 @@ void EraseLastTyped(TypedText& typed) {
 bool ReadTypedText(TypedText& typed) {
     for (;;) {
         Key key = Device.GetKey();
-        if (key == kExtendedKey) {
+        if (key == KeyExtended) {
             Device.GetKey();  // arrows and function keys do nothing here
             continue;
         }
-        if (key == kBackspace) {
+        if (key == KeyBackspace) {
             if (!typed.text.empty()) EraseLastTyped(typed);
-        } else if (key == kEnter || key == ']' || key == kBlank) {
+        } else if (key == KeyEnter || key == KeyConfirm || key == KeyBlank) {
             DrawFieldText(typed.text, typed.startColumn + static_cast<int>(typed.text.size()) + 3);
             Device.Delay(100);
             return true;
-        } else if (key == kEscape || key == '[') {
+        } else if (key == KeyEsc || key == KeyCancel) {
             return false;
         } else if (typed.text.size() < kMaxTypedLength) {
             typed.text.push_back(static_cast<char>(key));
@@ -80,8 +79,10 @@ void ShowPrompt(int16_t line, std::string_view text) {
     ClipToInnerWindow();
 }
 
+void ShowAnyKeyHint() { ShowPrompt(kLastPanelLine, "Нажмите любую клавишу"_cp); }
+
 Key WaitForAnyKey() {
-    ShowPrompt(kLastPanelLine, "Нажмите любую клавишу"_cp);
+    ShowAnyKeyHint();
     return Device.GetKey();
 }
 

@@ -14,6 +14,7 @@
 #include "viewer/app_hooks.h"
 #include "viewer/navigation.h"
 #include "viewer/view_state.h"
+#include "viewer/viewer_keys.h"
 #include "viewer/views.h"
 
 namespace {
@@ -89,16 +90,6 @@ bool IsCursorMoveKey(Key scan) {
            scan == ScanEnd || scan == ScanAltUp || scan == ScanAltDown;
 }
 
-bool IsCursorViewKey(Key key) {
-    switch (key) {
-        case 'B': case 'b': case 2: case 'R': case 'r': case 18: case 14: case 'Z': case 'z':
-        case 'V': case 'v': case 22: case 5: case 4: case 9: case '!': case 64: case '$':
-            return true;
-        default:
-            return false;
-    }
-}
-
 enum class Next { Mark, Track, Finish };
 
 Next ExtendedKeyInLoop(CursorPosition& p) {
@@ -131,9 +122,10 @@ Next OrdinaryKeyInLoop(CursorPosition& p, Key key, Key& result) {
         if (step > 0) SetAllCursorSteps(step);
         return Next::Track;
     }
-    if (IsCursorViewKey(key)) {
+    const ViewerKey* viewer = FindViewerKey(key);
+    if (viewer != nullptr && viewer->cursor == Pass::On) {
         Mark(p);  // erase
-        ViewCommand(key);
+        viewer->command();
         return Next::Mark;
     }
     result = key;
@@ -151,8 +143,6 @@ void FollowMouse(CursorPosition& p, int16_t mx, int16_t my) {
     Mark(p);
 }
 
-Key ButtonKey(int16_t buttons) { return buttons == 2 ? 13 : buttons == 4 ? 'C' : ' '; }
-
 // Looks at the mouse: follows a movement, ends the loop on a button. False when the
 // mouse did nothing.
 bool MouseEvent(CursorPosition& p, int16_t px, int16_t py, Key& result, Next& next) {
@@ -162,7 +152,7 @@ bool MouseEvent(CursorPosition& p, int16_t px, int16_t py, Key& result, Next& ne
     const bool moved = (mx != ScreenX(px) || my != ScreenY(py)) && (mx != p.followedX || my != p.followedY);
     if (moved) FollowMouse(p, mx, my);
     if (buttons != 0) {
-        result = ButtonKey(buttons);
+        result = MouseButtonKey(buttons);
         Device.Delay(201);
         next = Next::Finish;
         return true;
@@ -181,7 +171,7 @@ Next WaitInLoop(CursorPosition& p, int16_t px, int16_t py, Key& result) {
         if (Device.KeyPressed() || !Device.MousePresent()) {
             if (MouseEvent(p, px, py, result, next)) return next;
             const Key key = Device.GetKey();
-            return key == 0 ? ExtendedKeyInLoop(p) : OrdinaryKeyInLoop(p, key, result);
+            return key == KeyExtended ? ExtendedKeyInLoop(p) : OrdinaryKeyInLoop(p, key, result);
         }
     }
 }

@@ -4,7 +4,6 @@
 #include "ui/text.h"
 #include "ui/ui_toolkit.h"
 #include "viewer/menu.h"
-#include "viewer/navigation.h"
 #include "viewer/view_state.h"
 
 MenuButtonTable MenuButtons{{}, -1};
@@ -102,7 +101,7 @@ void DrawMenuTexts(const MenuTexts& items, const PanelGeometry& g) {
 void BuildMenuButtons() {
     const PanelGeometry g = MeasurePanel();
     MenuButtons.last = -1;
-    AddButton(0, 2 * g.C, g.rows[0], g.rows[1], 13, 0, "");
+    AddButton(0, 2 * g.C, g.rows[0], g.rows[1], KeyEnter, 0, "");
     for (int k = 1; k <= 9; ++k) {
         const int column = (k - 1) / 3, row = (k - 1) % 3 + 1;
         AddButton(column * g.C, (column + 1) * g.C, g.rows[row], g.rows[row + 1],
@@ -137,7 +136,7 @@ void DrawMenuPanel() {
 // Every entry is tested, the title bar included (a click on it gives Enter); the last
 // matching entry wins.
 void HitMenuButton(Key& key, Key& ext) {
-    if (key != 5 && key != ' ') return;
+    if (key != KeyCtrlE && key != KeyBlank) return;
     ext = 0;
     int16_t x = 0, y = 0, buttons = 0;
     Device.GetMouse(x, y, buttons);

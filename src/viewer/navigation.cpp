@@ -1,5 +1,5 @@
-// Navigation: the viewer's command table, zoom, pan, rotation, the extended keys,
-// fitting, redrawing, the working plane's depth and reset, and the colour schemes.
+// Navigation: zoom, pan, rotation, the extended keys, fitting, redrawing, the working
+// plane's depth and reset, and the colour schemes.
 #include "viewer/navigation.h"
 
 #include <cmath>
@@ -14,40 +14,6 @@
 #include "viewer/views.h"
 
 namespace {
-
-void SetRotationStep(double angle) {
-    View.rotationSin = std::sin(angle);
-    View.rotationCos = std::cos(angle);
-}
-
-void SetPanMode(int16_t divisor) {
-    View.arrowsRotate = 0;
-    View.panStepX = View.windowWidth / divisor;
-    View.panStepY = View.windowHeight / divisor;
-}
-
-void ZoomToPickedWindow() {
-    float umin, vmin, umax, vmax;
-    Key key;
-    WindowZoom(umin, vmin, umax, vmax, key);
-    if (IsLeaveKey(key)) return;
-    FitView(umin, vmin, umax, vmax);
-    StoreView(WindowViewKind, View.windowLayout);
-    RedrawView();
-}
-
-void RecallViewAndRedraw() {
-    RecallViewCommand();
-    PrepareWindow();
-    RedrawView();
-}
-
-void OverlayThenRedraw() {
-    Hooks.OverlayHook();
-    RedrawView();
-}
-
-Key UpperCase(Key key) { return key >= 'a' && key <= 'z' ? static_cast<Key>(key - 32) : key; }
 
 // The arrow keys as rotations (arrowsRotate 1) or as pans.
 void TurnOrPan(Key scan, bool rotate) {
@@ -73,8 +39,6 @@ Key PlainArrow(Key scan) {
 }
 
 }  // namespace
-
-bool IsLeaveKey(Key key) { return key == 13 || key == 27 || key == '[' || key == ']'; }
 
 void ZoomView(ZoomStep step) {
     if (step == ZoomStep::Out) {
@@ -191,32 +155,5 @@ void SwitchColourScheme() {
     } else if (TextColor == 15) {
         TextColor = 0, PanelColor = 7, WindowFrameColor = 7;
         ButtonLightColor = 15, ButtonShadeColor = 0;
-    }
-}
-
-void ViewCommand(Key key) {
-    switch (UpperCase(key)) {
-        case 'B': FitToPicture(); break;
-        case 2: FitAllWindowsCommand(); break;
-        case 'R': RedrawView(); break;
-        case 18: RedrawAllWindowsCommand(); break;
-        case 14: OverlayThenRedraw(); break;
-        case 'Z': ZoomToPickedWindow(); break;
-        case 'V': RecallViewAndRedraw(); break;
-        case 22: StoreViewCommand(); break;
-        case 4: Hooks.WID_DELLAST(); break;
-        case 'G': SetDepth(); break;
-        case 'E': case 5: ResetPlane(); break;
-        case 9: NextWindowCommand(); break;
-        case '!': OneWindowCommand(); break;
-        case 64: TwoWindowsCommand(); break;
-        case '$': FourWindowsCommand(); break;
-        case '.': SetPanMode(4); break;
-        case '>': SetPanMode(8); break;
-        case ',': View.arrowsRotate = 1, SetRotationStep(kRotationStep15); break;
-        case '<': View.arrowsRotate = 1, SetRotationStep(kRotationStep5); break;
-        case ';': SwitchColourScheme(); break;
-        case 26: Hooks.CtrlZHook(); break;
-        default: break;
     }
 }

@@ -1,6 +1,6 @@
-// Navigation: the viewer's command keys (zoom, pan, rotate, fit, window zoom, redraw,
-// the working plane, step modes, colour scheme) and the extended-key step shared by
-// the menu panel and the cursor loop.
+// Navigation: zoom, pan, rotation, fit, window zoom, redraw, the working plane and the
+// colour scheme, and the extended-key step shared by the menu panel and the cursor
+// loop. The ordinary command keys are in viewer_keys.h.
 #pragma once
 
 #include <cstdint>
@@ -11,19 +11,8 @@ constexpr double kZoomFactor = 1.5;
 constexpr double kSmallestZoomScale = 0.000001;
 constexpr int16_t kDottedPattern = 30583;   // 0111 0111 0111 0111
 
-// Scan codes of the extended keys the viewer knows.
-enum ScanCode : Key {
-    ScanUp = 72, ScanPgUp = 73, ScanLeft = 75, ScanRight = 77, ScanEnd = 79, ScanDown = 80,
-    ScanPgDn = 81, ScanCtrlLeft = 115, ScanCtrlRight = 116, ScanCtrlUp = 141,
-    ScanCtrlDown = 145, ScanAltUp = 152, ScanAltLeft = 155, ScanAltRight = 157,
-    ScanAltDown = 160,
-};
-
 enum class ZoomStep { Out, In };                  // PgDn multiplies, PgUp divides the scales
 enum class PanDirection { Up, Down, Left, Right };
-
-// One ordinary command key (the table of the viewer's keys); any other key does nothing.
-void ViewCommand(Key key);
 
 // Zoom, pan or rotate the current view in place (no redraw).
 void ZoomView(ZoomStep step);
@@ -50,6 +39,3 @@ void WindowZoom(float& umin, float& vmin, float& umax, float& vmax, Key& key);
 void SetDepth();
 void ResetPlane();
 void SwitchColourScheme();
-
-// True for Enter, Esc, "[" and "]".
-bool IsLeaveKey(Key key);

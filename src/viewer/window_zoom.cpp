@@ -58,7 +58,7 @@ void PickCorner(const char* prompt, Key& key, float& u, float& v) {
 }  // namespace
 
 void WindowZoom(float& umin, float& vmin, float& umax, float& vmax, Key& key) {
-    key = ' ';
+    key = KeyBlank;
     void (*const savedMark)(float, float, float) = Hooks.CursorMarkHook;
     Hooks.CursorMarkHook = DrawCornerCrosshair;
     PickCorner("Окно. Укажите угол"_cp, key, umin, vmin);

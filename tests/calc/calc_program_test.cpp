@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "calc_test_support.h"
@@ -44,4 +45,17 @@ TEST_F(CalcProgramTest, ExitStatusesAndMessages) {
     EXPECT_EQ(Run(Path("none.AER")), 1);
     EXPECT_NE(ReadText("stderr.txt").find("none.AER"), std::string::npos);
     EXPECT_TRUE(oneLine(ReadText("stderr.txt"))) << ReadText("stderr.txt");
+}
+
+TEST_F(CalcProgramTest, AFailedStandardOutputIsAFailure) {
+    for (const char* args : {"", "--json", "--help"}) {
+        std::string command =
+            std::string(LADOMIRA_CALC) + " " + args + " >/dev/full 2>" + Path("stderr.txt");
+        int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status)) << args;
+        EXPECT_EQ(WEXITSTATUS(status), 1) << args;
+        std::string message = ReadText("stderr.txt");
+        EXPECT_NE(message.find("standard output could not be written"), std::string::npos) << args << ": " << message;
+        EXPECT_EQ(message.find('\n'), message.size() - 1) << args << ": " << message;
+    }
 }

@@ -1,6 +1,7 @@
 // The aircraft data file: exact lines, reading back, optional lines and bad files.
 #include <cmath>
 #include <cstring>
+#include <regex>
 #include <sstream>
 #include <string>
 
@@ -182,6 +183,30 @@ TEST_F(AircraftFileTest, ABadFileChangesNothingAndNamesTheLine) {
         EXPECT_NE(error.find(Utf8ToCp866(c.line)), std::string::npos)
             << c.name << ": " << Cp866ToUtf8(error);
     }
+}
+
+TEST_F(AircraftFileTest, CarriageReturnLineEndsAreNamedAsSuch) {
+    std::string crOnly;
+    for (char c : DefaultFile())
+        if (c != '\n') crOnly += c;
+    std::string mixed = FirstLines(4) + crOnly.substr(FirstLines(4).size() - 4);
+    for (const std::string& text : {crOnly, mixed}) {
+        std::string error;
+        EXPECT_FALSE(Read(text, error));
+        EXPECT_EQ(error, "концы строк не распознаны (CR без LF)"_cp) << Cp866ToUtf8(error);
+    }
+}
+
+TEST_F(AircraftFileTest, NegativeValuesThatRoundToZeroLoseTheirSign) {
+    Aircraft.baseArea = -0.0004f;
+    Aircraft.fuelPerPowerHour = -0.0000004f;
+    Aircraft.fuelPerThrustHour = -0.0f;
+    Aircraft.flapAngle = -0.0006f;
+    std::string text = Written();
+    EXPECT_NE(text.find(" 0.400  0.000  0  1.000"), std::string::npos) << text;
+    EXPECT_NE(text.find(" 4.000 0.000000 0.0000 "), std::string::npos) << text;
+    EXPECT_NE(text.find(" 1.000 -0.001  0.000"), std::string::npos) << text;
+    EXPECT_FALSE(std::regex_search(text, std::regex("-0\\.0+[ \r]"))) << text;
 }
 
 TEST_F(AircraftFileTest, AValueThatCannotBeComputedIsStoredAsZero) {

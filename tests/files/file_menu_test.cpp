@@ -28,8 +28,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr Key kEsc = 27;
-
 // A propeller file with the given number of pitches, three rows each.
 std::string PropellerText(int pitches) {
     std::string text = "Test propeller\r\n" + std::to_string(pitches) + " 3\r\n";
@@ -61,7 +59,7 @@ using FileMenuSave = FilesTest;
 TEST_F(FileMenuSave, WritesTheAircraftUnderTheTypedNameWithTheTypedTitle) {
     // "q" in the Cyrillic input of the title editor types "й".
     Key key = RunFileMenu('4', "1 \"PLANE\" Enter q Enter Esc");
-    EXPECT_EQ(key, kEsc);
+    EXPECT_EQ(key, KeyEsc);
     EXPECT_EQ(CurrentFileName, "PLANE");
     EXPECT_EQ(FileTitle, "Самолетй"_cp);
     EXPECT_EQ(ReadFile("PLANE.AER"), CurrentAircraftText());
@@ -106,6 +104,7 @@ std::vector<uint8_t> PanelPixels() {
 void CompareMessageThenLeave() {
     std::vector<uint8_t> shown = PanelPixels();
     ShowPrompt(0, ExpectedMessage);
+    ShowAnyKeyHint();  // the message waits for a key and says so
     MessageShown = PanelPixels() == shown;
     platform::SetScriptEndHandler(nullptr);
     std::string error;
@@ -147,7 +146,7 @@ TEST_P(FileMenuSaveFailure, ShowsTheErrorAndLeavesNoFileBehind) {
     std::string saved = CurrentAircraftText();
     // After the error message a key, then the menu is shown again: Esc leaves.
     Key key = SaveUntilTheMessage(GetParam().typed, GetParam().error);
-    EXPECT_EQ(key, kEsc);
+    EXPECT_EQ(key, KeyEsc);
     EXPECT_TRUE(MessageShown);
     EXPECT_EQ(DirectoryNames(), before);
     EXPECT_EQ(CurrentAircraftText(), saved);
@@ -184,7 +183,7 @@ TEST_F(FileMenuFailure, ReadOnlyDirectory) {
         key = SaveUntilTheMessage("ro/PLANE", EACCES, "Y Enter");  // overwrite, title as it is
     }
     fs::permissions(dir / "ro", fs::perms::owner_all);
-    EXPECT_EQ(key, kEsc);
+    EXPECT_EQ(key, KeyEsc);
     EXPECT_TRUE(MessageShown);
     EXPECT_EQ(ReadFile("ro/PLANE.AER"), "old");
     EXPECT_EQ(fs::directory_iterator(dir / "ro")->path().filename(), "PLANE.AER");
@@ -235,7 +234,7 @@ TEST_F(FileMenuLoad, ReadsTheChosenFileAndInterpolatesAtItsPitch) {
     ASSERT_NE(atFilePitch, InterpolatedGrids());
     CurrentFileName = "OLD";
     Key key = RunFileMenu('4', "2 Enter Esc");
-    EXPECT_EQ(key, kEsc);
+    EXPECT_EQ(key, KeyEsc);
     EXPECT_EQ(CurrentFileName, "B");
     EXPECT_FLOAT_EQ(Aircraft.wingSpan, 9.5f);
     EXPECT_EQ(InterpolatedGrids(), atFilePitch);
@@ -258,7 +257,7 @@ TEST_F(FileMenuLoad, MalformedFilesChangeNothing) {
         ASSERT_FALSE(ReadAircraftFile(copy, error));
         EXPECT_NE(error.find("строка"_cp), std::string::npos) << text;
         Key key = RunUntilTheMessage("2 Enter", "BAD.AER, " + error);
-        EXPECT_EQ(key, kEsc);
+        EXPECT_EQ(key, KeyEsc);
         EXPECT_TRUE(MessageShown) << text;
         EXPECT_EQ(CurrentAircraftText(), before);
         EXPECT_EQ(CurrentFileName, "MINE");
@@ -286,14 +285,14 @@ TEST_F(FileMenuLeave, CtrlZThenOneSavesAndShowsTheFileMenu) {
 }
 
 TEST_F(FileMenuLeave, AnyOtherKeyShowsTheMenu) {
-    EXPECT_EQ(RunFileMenu('~', "x Esc"), kEsc);
+    EXPECT_EQ(RunFileMenu('~', "x Esc"), KeyEsc);
 }
 
 using FileMenuOther = FilesTest;
 
 TEST_F(FileMenuOther, EscReturnsToTheMenu) {
     MakeFile("A.AER", "not read");
-    EXPECT_EQ(RunFileMenu('4', "4 Esc Esc"), kEsc);
+    EXPECT_EQ(RunFileMenu('4', "4 Esc Esc"), KeyEsc);
 }
 
 TEST_F(FileMenuOther, AnswerOtherThanYesGoesStraightToTheSelector) {

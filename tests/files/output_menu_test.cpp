@@ -10,7 +10,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr Key kEsc = 27;
 // Output menu from the file menu, then Esc twice back out of both menus.
 std::string ThroughMenus(const std::string& keys) { return "5 " + keys + " Esc Esc"; }
 // Thickness chooser, offset and header as they stand.
@@ -20,7 +19,7 @@ using OutputMenuTest = FilesTest;
 
 TEST_F(OutputMenuTest, PlotterFileOfTheAircraftScreen) {
     Key key = RunFileMenu('4', ThroughMenus(std::string("2 \"PLANE\" Enter ") + kPlotterDialogs + " x"));
-    EXPECT_EQ(key, kEsc);
+    EXPECT_EQ(key, KeyEsc);
     std::vector<std::string> lines = SplitLines(ReadFile("PLANE.UGF"));
     ASSERT_GT(lines.size(), 100u);
     EXPECT_EQ(lines.front(), "     X     Y  PenNo");
@@ -45,7 +44,7 @@ TEST_F(OutputMenuTest, NameStartsEmptyAtEveryOutput) {
 }
 
 TEST_F(OutputMenuTest, EmptyNameCancels) {
-    EXPECT_EQ(RunFileMenu('4', ThroughMenus("2 Enter 3 Enter")), kEsc);
+    EXPECT_EQ(RunFileMenu('4', ThroughMenus("2 Enter 3 Enter")), KeyEsc);
     EXPECT_TRUE(DirectoryNames().empty());
 }
 
@@ -72,7 +71,7 @@ TEST_F(OutputMenuTest, GeometryFileHasFlatPointsAndNoTexts) {
 TEST_F(OutputMenuTest, OutputThatCannotBeWrittenIsReported) {
     fs::create_directory(dir / "D.UGF");
     // The header's Enter, then x answers the error; no "Вывод завершен" wait follows.
-    EXPECT_EQ(RunFileMenu('4', ThroughMenus(std::string("2 \"D\" Enter ") + kPlotterDialogs + " x")), kEsc);
+    EXPECT_EQ(RunFileMenu('4', ThroughMenus(std::string("2 \"D\" Enter ") + kPlotterDialogs + " x")), KeyEsc);
     EXPECT_TRUE(fs::is_directory(dir / "D.UGF"));
     EXPECT_EQ(DirectoryNames(), (std::vector<std::string>{"D.UGF"}));
 }
