@@ -1,6 +1,7 @@
 // The display list on the headless screen: recording, drawing and measuring batches.
 // A batch holds at most 32767 points, so 100 000 points are recorded as four batches
-// of 25 000; everything above point 1400 of a batch goes through the paging file.
+// of 25 000 (a million points as forty); everything above point 1400 of a batch goes
+// through the paging file.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -100,5 +101,5 @@ void BM_Extents(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_Record)->Arg(1000)->Arg(1400)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RecordAndDraw)->Arg(1000)->Arg(1400)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RecordAndDraw)->Arg(1000)->Arg(1400)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Extents)->Arg(1000)->Arg(1400)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);

@@ -1,7 +1,7 @@
-// One main-menu pass: CalculateAircraft plus DrawAircraftScreen into the headless
-// framebuffer, at 640 × 480 and 1920 × 1080, with the view fitted to the picture as at
-// start-up; the same pass after an edit of the aircraft; and the redraw alone, to tell
-// the costs apart.
+// One main-menu pass as the program makes it on every key: CalculateAircraft,
+// DrawAircraftScreen and the menu panel into the headless framebuffer, at 640 × 480,
+// 1920 × 1080 and 4096 × 4096, with the view fitted to the picture as at start-up; the
+// same pass after an edit of the aircraft; and the redraw alone, to tell the costs apart.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -14,9 +14,11 @@
 #include "model/airframe.h"
 #include "platform/platform.h"
 #include "screens/aircraft_screen.h"
+#include "shell/main_menu.h"
 #include "shell/startup.h"
 #include "ui/ui_toolkit.h"
 #include "viewer/app_hooks.h"
+#include "viewer/menu.h"
 #include "viewer/navigation.h"
 #include "viewer/view_state.h"
 
@@ -42,13 +44,19 @@ void CloseScreen() {
     BindNullDevice();
 }
 
+// What the main menu does before it waits for the next key.
+void ShowMainMenu() {
+    CalculateAircraft();
+    DrawAircraftScreen();
+    SetMainMenuItems();
+    MenuItemCount = 4;
+    DrawMenuPanel();
+    benchmark::DoNotOptimize(platform::PixelAt(100, 100));
+}
+
 void MainMenuPass(benchmark::State& state) {
     OpenScreen(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    for (auto _ : state) {
-        CalculateAircraft();
-        DrawAircraftScreen();
-        benchmark::DoNotOptimize(platform::PixelAt(100, 100));
-    }
+    for (auto _ : state) ShowMainMenu();
     CloseScreen();
 }
 
@@ -62,9 +70,7 @@ void PassAfterEdit(benchmark::State& state, void (*edit)(int)) {
     int pass = 0;
     for (auto _ : state) {
         edit(++pass);
-        CalculateAircraft();
-        DrawAircraftScreen();
-        benchmark::DoNotOptimize(platform::PixelAt(100, 100));
+        ShowMainMenu();
     }
     SetAircraftDefaults();
     CloseScreen();
@@ -81,7 +87,7 @@ void RedrawOnly(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(MainMenuPass)->Args({640, 480})->Args({1920, 1080})->Unit(benchmark::kMicrosecond);
+BENCHMARK(MainMenuPass)->Args({640, 480})->Args({1920, 1080})->Args({4096, 4096})->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(PassAfterEdit, payload, EditPayload)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(PassAfterEdit, enginePower, EditPower)->Unit(benchmark::kMicrosecond);
 BENCHMARK(RedrawOnly)->Args({640, 480})->Args({1920, 1080})->Unit(benchmark::kMicrosecond);

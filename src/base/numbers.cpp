@@ -8,15 +8,6 @@
 #include <cstdlib>
 #include <limits>
 
-double RoundHalfEven(double value) {
-    if (!std::isfinite(value)) return value;
-    double floor_value = std::floor(value);
-    double diff = value - floor_value;
-    if (diff < 0.5) return floor_value;
-    if (diff > 0.5) return floor_value + 1.0;
-    return std::fmod(floor_value, 2.0) == 0.0 ? floor_value : floor_value + 1.0;
-}
-
 template <typename Int>
 static Int ClampToInt(double value) {
     if (std::isnan(value)) return 0;
@@ -27,8 +18,8 @@ static Int ClampToInt(double value) {
     return static_cast<Int>(value);
 }
 
-int32_t RoundToInt(double value) { return ClampToInt<int32_t>(RoundHalfEven(value)); }
-int16_t RoundToInt16(double value) { return ClampToInt<int16_t>(RoundHalfEven(value)); }
+int32_t RoundToInt(double value) { return ClampToInt<int32_t>(std::nearbyint(value)); }
+int16_t RoundToInt16(double value) { return ClampToInt<int16_t>(std::nearbyint(value)); }
 int32_t TruncToInt(double value) { return ClampToInt<int32_t>(std::trunc(value)); }
 int16_t TruncToInt16(double value) { return ClampToInt<int16_t>(std::trunc(value)); }
 
@@ -52,16 +43,44 @@ std::string FormatInt(long value, int width) {
     return buffer;
 }
 
+static std::size_t SkipDigits(const std::string& text, std::size_t i, std::size_t& digits) {
+    std::size_t start = i;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+    digits += i - start;
+    return i;
+}
+
+// The end of a decimal number starting at i: [sign] digits [. digits] [e [sign] digits],
+// with digits on at least one side of the point; i itself when there is none.
+static std::size_t DecimalNumberEnd(const std::string& text, std::size_t i) {
+    std::size_t start = i, digits = 0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    i = SkipDigits(text, i, digits);
+    if (i < text.size() && text[i] == '.') i = SkipDigits(text, i + 1, digits);
+    if (digits == 0) return start;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        std::size_t exponent = i + 1, exponentDigits = 0;
+        if (exponent < text.size() && (text[exponent] == '+' || text[exponent] == '-')) ++exponent;
+        exponent = SkipDigits(text, exponent, exponentDigits);
+        if (exponentDigits == 0) return start;
+        i = exponent;
+    }
+    return i;
+}
+
+static bool IsBlankAround(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
 bool ParseReal(const std::string& text, double& value) {
-    const char* begin = text.c_str();
-    while (*begin == ' ' || *begin == '\t') ++begin;
-    if (*begin == '\0') return false;
-    char* end = nullptr;
-    errno = 0;
-    double parsed = std::strtod(begin, &end);
+    std::size_t begin = 0;
+    while (begin < text.size() && (text[begin] == ' ' || text[begin] == '\t')) ++begin;
+    std::size_t end = DecimalNumberEnd(text, begin);
     if (end == begin) return false;
-    while (*end == ' ' || *end == '\t' || *end == '\r' || *end == '\n') ++end;
-    if (*end != '\0' || errno == ERANGE || !std::isfinite(parsed)) return false;
+    for (std::size_t i = end; i < text.size(); ++i)
+        if (!IsBlankAround(text[i])) return false;
+    errno = 0;
+    double parsed = std::strtod(text.c_str() + begin, nullptr);
+    // Too small to tell from zero is still a number; too large is none.
+    if (!std::isfinite(parsed) || (errno == ERANGE && std::fabs(parsed) > 1.0)) return false;
     value = parsed;
     return true;
 }

@@ -2,11 +2,18 @@
 // conversion, single-precision rounding and the fixed-width text form of a real.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 
-// Nearest integer value, an exact half going to the even neighbour.
-double RoundHalfEven(double value);
+// Nearest integer value, an exact half going to the even neighbour. The processor's
+// rounding to nearest does exactly that (the program never changes the rounding mode);
+// a value that rounds to zero gives +0, as counting down from the floor did, except
+// that -0 stays -0. Inline: the view transform rounds every point it projects.
+inline double RoundHalfEven(double value) {
+    const double rounded = std::nearbyint(value);
+    return rounded == 0 && value != 0 ? 0.0 : rounded;
+}
 
 // RoundHalfEven clamped into the range of the result; NaN gives 0.
 int32_t RoundToInt(double value);
@@ -26,6 +33,8 @@ std::string FormatFixed(double value, int width, int decimals);
 // Integer right-aligned in a field of `width` characters (growing when needed).
 std::string FormatInt(long value, int width);
 
-// Parses a whole string as a real ("12", "-2.5", ".5", "1e3"); leading and trailing
-// blanks are allowed. Returns false (value untouched) for anything else.
+// Parses a whole string as a decimal real ("12", "-2.5", ".5", "1e3"; no hexadecimal,
+// no "inf" or "nan"); leading and trailing blanks are allowed. A number too small for a
+// double is taken as what it rounds to, one too large is refused. The one number syntax
+// of every file and option the programs read. Returns false (value untouched) otherwise.
 bool ParseReal(const std::string& text, double& value);

@@ -1,8 +1,9 @@
-// The aircraft data file: writer and reader of the eleven text lines.
+// The aircraft data file: writer and reader of its text lines, laid out by the field
+// table (which field stands where, with which width and decimals).
 #include "files/aer_file.h"
 
+#include <algorithm>
 #include <cmath>
-#include <string_view>
 
 #include "base/cp866.h"
 #include "base/numbers.h"
@@ -17,115 +18,115 @@ namespace {
 // A stored real in its field; a value that cannot be computed is stored as 0 so that
 // the file stays readable (the calculation recomputes it).
 // A small negative value that rounds to zero is written as 0.000, without a sign.
-std::string Real(float value, int width = 6, int decimals = 3) {
+std::string Real(float value, int width, int decimals) {
     std::string text = FormatFixed(std::isfinite(value) ? value : 0.0f, width, decimals);
     if (text.find_first_of("123456789") == std::string::npos) text = FormatFixed(0.0, width, decimals);
     return text + " ";
 }
 
-std::string Int(int16_t value, int width = 0) { return FormatInt(value, width) + " "; }
+std::string Int(int16_t value, int width) { return FormatInt(value, width) + " "; }
 
-// A line without the blank after its last value.
-std::string Line(std::string text) {
-    if (!text.empty() && text.back() == ' ') text.pop_back();
+// A line from its first field on: the values each followed by one blank, the blank
+// after the last dropped except on the take-off mass line, which always kept it.
+std::string FieldLine(const AircraftParams& a, int line) {
+    std::string text;
+    for (int place = 1; const AircraftField* field = FieldInFile(line, place); ++place) {
+        const FileColumn& column = field->file;
+        text += field->type == FieldType::Real ? Real(a.*field->real, column.width, column.decimals)
+                                               : Int(a.*field->integer, column.width);
+    }
+    if (line != kFirstFieldLine) text.pop_back();
     return text + "\r\n";
+}
+
+// A line past the eleventh holds later additions: it is written only when it, or a
+// line after it, holds a value other than 0, so that an aircraft that does not use
+// them keeps the file it always had.
+constexpr int kLastLineAlwaysWritten = 11;
+
+bool LineInUse(const AircraftParams& a, int line) {
+    for (int place = 1; const AircraftField* field = FieldInFile(line, place); ++place)
+        if (field->type == FieldType::Real ? a.*field->real != 0.0f : a.*field->integer != 0)
+            return true;
+    return false;
+}
+
+int LastLineToWrite(const AircraftParams& a) {
+    int last = LastFieldLine();
+    while (last > kLastLineAlwaysWritten && !LineInUse(a, last)) --last;
+    return last;
 }
 
 }  // namespace
 
 void WriteAircraftFile(std::ostream& file) {
-    const AircraftParams& a = Aircraft;
-    file << FileTitle << "\r\n" << "0\r\n" << Real(a.takeoffMass) << "\r\n";
-    file << Line(Real(a.wingSpan) + Real(a.wingRootChord) + Real(a.wingTaper) +
-                 Real(a.wingThickness) + Real(a.biplaneGap) + Real(a.wingDragFactor) +
-                 Real(a.inducedDragFactor) + Int(a.wingLayout, 3));
-    file << Line(Real(a.htSpan) + Real(a.htRootChord) + Real(a.htTaper) + Real(a.htThickness) +
-                 Real(a.htDragFactor));
-    file << Line(Real(a.vtSpan) + Real(a.vtRootChord) + Real(a.vtTaper) + Real(a.vtThickness) +
-                 Real(a.vtDragFactor));
-    file << Line(Real(a.fuselageLength) + Real(a.fuselageWidth) + Real(a.fuselageHeight) +
-                 Real(a.canopyHeight) + Real(a.baseArea) + Int(a.openCockpit, 2) +
-                 Real(a.fuselageDragFactor));
-    file << Line(Real(a.propDiameter) + Real(a.propPitch) + Real(a.propOverlap) +
-                 Real(a.propSpeed) + Real(a.enginePower) + Real(a.nominalSpeed) + Real(a.throttle));
-    file << Line(Real(a.flapSpanFraction) + Real(a.flapAngle) + Real(a.takeoffFlapAngle) +
-                 Real(a.landingFlapAngle) + Real(a.groundFriction));
-    file << Line(Real(a.payloadMass) + Real(a.extraMassPercent) + Real(a.engineMass) +
-                 Real(a.surfaceMassPerArea) + Real(a.fuelPerPowerHour, 8, 6) +
-                 Real(a.fuelPerThrustHour, 6, 4) + Real(a.flightAltitude) + Real(a.flightTime) +
-                 Int(a.engineKind) + Int(a.massFromBudget));
-    file << Line(Real(a.tailArmFraction) + Int(a.flapKind));
+    file << FileTitle << "\r\n" << "0\r\n";
+    for (int line = kFirstFieldLine, last = LastLineToWrite(Aircraft); line <= last; ++line)
+        file << FieldLine(Aircraft, line);
 }
 
 // ---- Reading ----
 
 namespace {
 
+// Lines from the tenth on are optional: a file may end before any of them.
+constexpr int kFirstOptionalLine = 10;
+
 struct AircraftFileReader {
     TextReader text;
     AircraftParams aircraft;
 };
 
-bool Reals(AircraftFileReader& r, std::initializer_list<float AircraftParams::*> fields) {
-    for (float AircraftParams::*field : fields) {
-        double value = 0.0;
-        if (!ReadReal(r.text, value)) return false;
-        r.aircraft.*field = static_cast<float>(value);
-    }
+bool ReadRealField(AircraftFileReader& r, const AircraftField& field) {
+    double value = 0.0;
+    if (!ReadReal(r.text, value)) return false;
+    r.aircraft.*field.real = static_cast<float>(value);
     return true;
 }
 
 // An integer field, refused when it holds none of the field's defined values.
-bool Integer(AircraftFileReader& r, const char* name, std::string_view meaning) {
-    const AircraftField* field = FindAircraftField(name);
+bool ReadIntegerField(AircraftFileReader& r, const AircraftField& field) {
     long value = 0;
     if (!ReadInteger(r.text, value)) return false;
-    if (!IntegerValueDefined(*field, value))
-        return FailAtLine(r.text, "недопустимое значение "_cp + std::string(meaning) + " " +
+    if (!IntegerValueDefined(field, value))
+        return FailAtLine(r.text, "недопустимое значение "_cp + std::string(field.meaning) + " " +
                                       std::to_string(value));
-    r.aircraft.*field->integer = static_cast<int16_t>(value);
+    r.aircraft.*field.integer = static_cast<int16_t>(value);
     return true;
 }
 
-bool EndOfLine(AircraftFileReader& r) {
+// The values of one line, then a skip to the next line.
+bool ReadFieldLine(AircraftFileReader& r, int line) {
+    for (int place = 1; const AircraftField* field = FieldInFile(line, place); ++place) {
+        bool read = field->type == FieldType::Real ? ReadRealField(r, *field)
+                                                   : ReadIntegerField(r, *field);
+        if (!read) return false;
+    }
     SkipLine(r.text);
     return true;
 }
 
-using A = AircraftParams;
-
-bool ReadRequiredLines(AircraftFileReader& r) {
-    return Reals(r, {&A::takeoffMass}) && EndOfLine(r) &&
-           Reals(r, {&A::wingSpan, &A::wingRootChord, &A::wingTaper, &A::wingThickness,
-                     &A::biplaneGap, &A::wingDragFactor, &A::inducedDragFactor}) &&
-           Integer(r, "wingLayout", "схемы крыла"_cp) && EndOfLine(r) &&
-           Reals(r, {&A::htSpan, &A::htRootChord, &A::htTaper, &A::htThickness, &A::htDragFactor}) &&
-           EndOfLine(r) &&
-           Reals(r, {&A::vtSpan, &A::vtRootChord, &A::vtTaper, &A::vtThickness, &A::vtDragFactor}) &&
-           EndOfLine(r) &&
-           Reals(r, {&A::fuselageLength, &A::fuselageWidth, &A::fuselageHeight, &A::canopyHeight,
-                     &A::baseArea}) &&
-           Integer(r, "openCockpit", "типа кабины"_cp) && Reals(r, {&A::fuselageDragFactor}) &&
-           EndOfLine(r) &&
-           Reals(r, {&A::propDiameter, &A::propPitch, &A::propOverlap, &A::propSpeed,
-                     &A::enginePower, &A::nominalSpeed, &A::throttle}) &&
-           EndOfLine(r) &&
-           Reals(r, {&A::flapSpanFraction, &A::flapAngle, &A::takeoffFlapAngle,
-                     &A::landingFlapAngle, &A::groundFriction}) &&
-           EndOfLine(r);
+// A later addition that the file does not hold was not in use when it was written:
+// its fields read as 0. (The tenth and eleventh lines keep the values in memory.)
+void ClearFieldLine(AircraftFileReader& r, int line) {
+    for (int place = 1; const AircraftField* field = FieldInFile(line, place); ++place) {
+        if (field->type == FieldType::Real)
+            r.aircraft.*field->real = 0.0f;
+        else
+            r.aircraft.*field->integer = 0;
+    }
 }
 
-bool ReadMassLine(AircraftFileReader& r) {
-    return Reals(r, {&A::payloadMass, &A::extraMassPercent, &A::engineMass, &A::surfaceMassPerArea,
-                     &A::fuelPerPowerHour, &A::fuelPerThrustHour, &A::flightAltitude,
-                     &A::flightTime}) &&
-           Integer(r, "engineKind", "типа двигателя"_cp) &&
-           Integer(r, "massFromBudget", "способа расчета массы"_cp) && EndOfLine(r);
-}
-
-bool ReadTailLine(AircraftFileReader& r) {
-    return Reals(r, {&A::tailArmFraction}) && Integer(r, "flapKind", "типа закрылков"_cp) &&
-           EndOfLine(r);
+bool ReadFieldLines(AircraftFileReader& r) {
+    for (int line = kFirstFieldLine; line <= LastFieldLine(); ++line) {
+        if (line >= kFirstOptionalLine && AtTextEnd(r.text)) {
+            int firstLater = std::max(line, kLastLineAlwaysWritten + 1);
+            for (int later = firstLater; later <= LastFieldLine(); ++later) ClearFieldLine(r, later);
+            return true;
+        }
+        if (!ReadFieldLine(r, line)) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -138,9 +139,7 @@ bool ReadAircraftFile(std::istream& file, std::string& error) {
     }
     std::string title = ReadLineText(r.text, kMaxTitleLength);
     SkipLine(r.text);
-    bool read = ReadRequiredLines(r) && (AtTextEnd(r.text) || ReadMassLine(r)) &&
-                (AtTextEnd(r.text) || ReadTailLine(r));
-    if (!read) {
+    if (!ReadFieldLines(r)) {
         error = r.text.error;
         return false;
     }

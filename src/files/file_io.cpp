@@ -5,12 +5,42 @@
 
 #include "base/cp866.h"
 #include "device/device_table.h"
-#include "files/replace_file.h"
+#include "base/replace_file.h"
 #include "fileselect/disk_names.h"
 #include "ui/prompt.h"
+#include "ui/text.h"
+
+namespace {
+
+constexpr std::size_t kShortestNameShown = 12;
+const std::string kElision = "...";
+
+// Characters that fit on a panel line (the text starts one pixel in).
+std::size_t PanelColumns() {
+    return static_cast<std::size_t>(std::max(DrawingWindow.screenMaxX - 1, 0) /
+                                    std::max<int>(TextMetrics.charWidth, 1));
+}
+
+}  // namespace
+
+std::string IoErrorLine(const std::string& fileName, int error) {
+    const std::string prefix = "Ошибка ввода-вывода: "_cp, reason = ": " + FailureReason(error);
+    const std::size_t columns = PanelColumns();
+    std::string name = fileName;
+    std::size_t used = prefix.size() + reason.size();
+    if (used + name.size() > columns) {
+        // The end of a long name tells more than its start; the reason must stay readable.
+        std::size_t room = columns > used + kElision.size() ? columns - used - kElision.size() : 0;
+        room = std::min(std::max(room, kShortestNameShown), name.size());
+        name = kElision + name.substr(name.size() - room);
+    }
+    std::string line = prefix + name + reason;
+    if (line.size() > columns) line.resize(columns);
+    return line;
+}
 
 void ShowIoError(const std::string& fileName, int error) {
-    ShowPrompt(0, "Ошибка ввода-вывода: "_cp + fileName + ": " + FailureReason(error));
+    ShowPrompt(0, IoErrorLine(fileName, error));
     WaitForAnyKey();
 }
 

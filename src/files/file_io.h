@@ -21,5 +21,9 @@ bool WriteNamedFile(const std::string& fileName, const std::string& content);
 // then taken out of the name, so that the next edit starts from the rest.
 bool FileNameUsable(std::string& name);
 
+// "Ошибка ввода-вывода: " with the name and the reason, cut to one panel line: a long
+// name loses its start first, so that the reason stays whole.
+std::string IoErrorLine(const std::string& fileName, int error);
+
 // Shows the I/O failure of fileName with the errno value `error`, then waits for a key.
 void ShowIoError(const std::string& fileName, int error);

@@ -7,7 +7,7 @@
 
 #include "base/cp866.h"
 #include "files/file_io.h"
-#include "files/replace_file.h"
+#include "base/replace_file.h"
 #include "fileselect/disk_names.h"
 #include "fileselect/output_prompts.h"
 #include "kernel/plot_files.h"

@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "base/cp866.h"
+#include "base/replace_file.h"
 
 namespace fs = std::filesystem;
 
@@ -37,10 +38,16 @@ static std::string FindCaseVariant(const fs::path& directory, const std::string&
     return {};
 }
 
+static bool EntryExists(const fs::path& path) {
+    std::error_code code;
+    return fs::exists(fs::symlink_status(path, code));
+}
+
 std::string DiskPath(const std::string& name) {
     fs::path path(Cp866ToUtf8(name));
-    std::error_code code;
-    if (name.empty() || fs::exists(fs::symlink_status(path, code))) return path.string();
+    if (name.empty() || EntryExists(path)) return path.string();
+    // A name the directory search listed by its bytes (it is no UTF-8 on disk).
+    if (!IsValidUtf8(name) && EntryExists(name)) return name;
     std::string variant = FindCaseVariant(path.parent_path(), path.filename().string());
     return variant.empty() ? path.string() : (path.parent_path() / variant).string();
 }
@@ -76,7 +83,9 @@ std::string FailureReason(int errorNumber) {
         case EROFS: return "диск только для чтения"_cp;
         case ENAMETOOLONG: return "слишком длинное имя"_cp;
         case EIO: return "сбой чтения или записи"_cp;
-        case EFBIG: return "файл слишком велик или не обычный файл"_cp;
+        case EFBIG: return "файл слишком велик"_cp;
+        case kNotRegularFile: return "не обычный файл"_cp;
+        case ENXIO: return "канал или устройство не готово"_cp;
         default: return Utf8ToCp866(std::strerror(errorNumber));
     }
 }

@@ -1,74 +1,289 @@
-// The field table of AircraftParams: names, types and which fields are inputs.
+// The field table of AircraftParams, and the build-time checks that it names every
+// member of the record once and lays out the aircraft file without gaps.
+//
+//   Rows ...... kAircraftFields (record order)
+//   Checks .... the member count, unique names and members, the file's lines and places
+//   Lookups ... LastFieldLine, FieldInFile, FindAircraftField, input validation
 #include "model/aircraft_fields.h"
 
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 
+#include "base/cp866.h"
 #include "model/stored_real.h"
 
+namespace {
+
 constexpr int16_t kIntMax = std::numeric_limits<int16_t>::max();
+constexpr FileColumn kNotStored = {0, 0, 0, 0};
 
-#define INPUT_REAL(f) {#f, FieldType::Real, true, &AircraftParams::f, nullptr, nullptr, 0, 0}
-#define RESULT_REAL(f) {#f, FieldType::Real, false, &AircraftParams::f, nullptr, nullptr, 0, 0}
+}  // namespace
+
+// Rows. STORED_REAL and STORED_INT are inputs kept in the aircraft file at (line, place)
+// with their width (and decimals); INPUT_* are inputs the file does not hold; RESULT_*
+// and SWEEP are computed or fixed.
+#define STORED_REAL(f, unit, line, place, width, decimals)                                  \
+    {#f, unit, FieldType::Real, true, &AircraftParams::f, nullptr, nullptr, 0, 0, nullptr, \
+     {line, place, width, decimals}}
+#define STORED_INT(f, low, high, meaning, line, place, width)                              \
+    {#f, "", FieldType::Int16, true, nullptr, &AircraftParams::f, nullptr, low, high, meaning, \
+     {line, place, width, 0}}
+#define INPUT_REAL(f, unit) \
+    {#f, unit, FieldType::Real, true, &AircraftParams::f, nullptr, nullptr, 0, 0, nullptr, kNotStored}
 #define INPUT_INT(f, low, high) \
-    {#f, FieldType::Int16, true, nullptr, &AircraftParams::f, nullptr, low, high}
-#define RESULT_INT(f) {#f, FieldType::Int16, false, nullptr, &AircraftParams::f, nullptr, 0, 0}
-#define SWEEP(f) {#f, FieldType::Sweep, false, nullptr, nullptr, &AircraftParams::f, 0, 0}
+    {#f, "", FieldType::Int16, true, nullptr, &AircraftParams::f, nullptr, low, high, nullptr, kNotStored}
+#define RESULT_REAL(f, unit) \
+    {#f, unit, FieldType::Real, false, &AircraftParams::f, nullptr, nullptr, 0, 0, nullptr, kNotStored}
+#define RESULT_INT(f) \
+    {#f, "", FieldType::Int16, false, nullptr, &AircraftParams::f, nullptr, 0, 0, nullptr, kNotStored}
+#define SWEEP(f, unit) \
+    {#f, unit, FieldType::Sweep, false, nullptr, nullptr, &AircraftParams::f, 0, 0, nullptr, kNotStored}
 
-const AircraftField kAircraftFields[] = {
-    INPUT_REAL(takeoffMass), INPUT_INT(massFromBudget, 0, 1), INPUT_REAL(payloadMass),
-    INPUT_REAL(surfaceMassPerArea), INPUT_REAL(engineMass), INPUT_REAL(extraMassPercent),
-    INPUT_REAL(flightTime), INPUT_REAL(flightAltitude), INPUT_REAL(fuelPerPowerHour),
-    INPUT_REAL(fuelPerThrustHour), RESULT_REAL(totalSurfaceArea), RESULT_REAL(structureMass),
-    RESULT_REAL(climbFuelMass), RESULT_REAL(cruiseFuelMass), RESULT_REAL(fuelMass),
+constexpr AircraftField kAircraftFields[] = {
+    // Mass budget.
+    STORED_REAL(takeoffMass, "kg", 3, 1, 6, 3),
+    STORED_INT(massFromBudget, 0, 1, "способа расчета массы"_cp, 10, 10, 0),
+    STORED_REAL(payloadMass, "kg", 10, 1, 6, 3),
+    STORED_REAL(surfaceMassPerArea, "kg/m²", 10, 4, 6, 3),
+    STORED_REAL(engineMass, "kg", 10, 3, 6, 3),
+    STORED_REAL(extraMassPercent, "%", 10, 2, 6, 3),
+    STORED_REAL(flightTime, "h", 10, 8, 6, 3),
+    STORED_REAL(flightAltitude, "m", 10, 7, 6, 3),
+    STORED_REAL(fuelPerPowerHour, "kg/(W·h)", 10, 5, 8, 6),
+    STORED_REAL(fuelPerThrustHour, "kg/(N·h)", 10, 6, 6, 4),
+    RESULT_REAL(totalSurfaceArea, "m²"),
+    RESULT_REAL(structureMass, "kg"),
+    RESULT_REAL(climbFuelMass, "kg"),
+    RESULT_REAL(cruiseFuelMass, "kg"),
+    RESULT_REAL(fuelMass, "kg"),
 
-    RESULT_REAL(gravity), RESULT_REAL(airDensity), RESULT_REAL(polarSpeed),
+    // Environment.
+    RESULT_REAL(gravity, "m/s²"),
+    RESULT_REAL(airDensity, "kg/m³"),
+    RESULT_REAL(polarSpeed, "m/s"),
 
-    INPUT_INT(wingLayout, 1, 2), INPUT_REAL(wingSpan), INPUT_REAL(wingRootChord), INPUT_REAL(wingTaper),
-    INPUT_REAL(wingThickness), INPUT_REAL(biplaneGap), INPUT_REAL(wingDragFactor),
-    INPUT_REAL(inducedDragFactor), RESULT_REAL(wingArea), RESULT_REAL(outerWingArea),
-    RESULT_REAL(aspectRatio), RESULT_REAL(outerAspectRatio), RESULT_REAL(taperDelta),
-    RESULT_REAL(planformFactor), RESULT_REAL(liftSlope),
+    // Wing.
+    STORED_INT(wingLayout, 1, 2, "схемы крыла"_cp, 4, 8, 3),
+    STORED_REAL(wingSpan, "m", 4, 1, 6, 3),
+    STORED_REAL(wingRootChord, "m", 4, 2, 6, 3),
+    STORED_REAL(wingTaper, "", 4, 3, 6, 3),
+    STORED_REAL(wingThickness, "", 4, 4, 6, 3),
+    STORED_REAL(biplaneGap, "m", 4, 5, 6, 3),
+    STORED_REAL(wingDragFactor, "", 4, 6, 6, 3),
+    STORED_REAL(inducedDragFactor, "", 4, 7, 6, 3),
+    RESULT_REAL(wingArea, "m²"),
+    RESULT_REAL(outerWingArea, "m²"),
+    RESULT_REAL(aspectRatio, ""),
+    RESULT_REAL(outerAspectRatio, ""),
+    RESULT_REAL(taperDelta, ""),
+    RESULT_REAL(planformFactor, ""),
+    RESULT_REAL(liftSlope, "1/deg"),
 
-    INPUT_REAL(tailArmFraction), INPUT_REAL(htVolume), INPUT_REAL(vtVolume), INPUT_REAL(htSpan),
-    INPUT_REAL(htRootChord), INPUT_REAL(htTaper), INPUT_REAL(htThickness), INPUT_REAL(htDragFactor),
-    RESULT_REAL(htArea), INPUT_REAL(vtSpan), INPUT_REAL(vtRootChord), INPUT_REAL(vtTaper),
-    INPUT_REAL(vtThickness), INPUT_REAL(vtDragFactor), RESULT_REAL(vtArea),
+    // Tail.
+    STORED_REAL(tailArmFraction, "", 11, 1, 6, 3),
+    INPUT_REAL(htVolume, ""),
+    INPUT_REAL(vtVolume, ""),
+    STORED_REAL(htSpan, "m", 5, 1, 6, 3),
+    STORED_REAL(htRootChord, "m", 5, 2, 6, 3),
+    STORED_REAL(htTaper, "", 5, 3, 6, 3),
+    STORED_REAL(htThickness, "", 5, 4, 6, 3),
+    STORED_REAL(htDragFactor, "", 5, 5, 6, 3),
+    RESULT_REAL(htArea, "m²"),
+    STORED_REAL(vtSpan, "m", 6, 1, 6, 3),
+    STORED_REAL(vtRootChord, "m", 6, 2, 6, 3),
+    STORED_REAL(vtTaper, "", 6, 3, 6, 3),
+    STORED_REAL(vtThickness, "", 6, 4, 6, 3),
+    STORED_REAL(vtDragFactor, "", 6, 5, 6, 3),
+    RESULT_REAL(vtArea, "m²"),
 
-    INPUT_REAL(fuselageLength), INPUT_REAL(fuselageWidth), INPUT_REAL(fuselageHeight),
-    INPUT_REAL(canopyHeight), INPUT_REAL(baseArea), INPUT_INT(openCockpit, 0, 1),
-    INPUT_REAL(fuselageDragFactor), INPUT_REAL(canopyArea),
+    // Fuselage.
+    STORED_REAL(fuselageLength, "m", 7, 1, 6, 3),
+    STORED_REAL(fuselageWidth, "m", 7, 2, 6, 3),
+    STORED_REAL(fuselageHeight, "m", 7, 3, 6, 3),
+    STORED_REAL(canopyHeight, "m", 7, 4, 6, 3),
+    STORED_REAL(baseArea, "m²", 7, 5, 6, 3),
+    STORED_INT(openCockpit, 0, 1, "типа кабины"_cp, 7, 6, 2),
+    STORED_REAL(fuselageDragFactor, "", 7, 7, 6, 3),
+    INPUT_REAL(canopyArea, "m²"),
 
-    INPUT_INT(flapKind, 0, 1), INPUT_REAL(flapSpanFraction), INPUT_REAL(flapAngle),
-    INPUT_REAL(takeoffFlapAngle), INPUT_REAL(landingFlapAngle), INPUT_REAL(groundFriction),
-    INPUT_REAL(takeoffScreenHeight), INPUT_REAL(profileCyMax), RESULT_REAL(profileCy0),
-    RESULT_REAL(cyMin), RESULT_REAL(stallPlateauWidth), RESULT_REAL(flapAreaFraction),
-    RESULT_REAL(cyMax), RESULT_REAL(cy0), RESULT_REAL(takeoffCyMax), RESULT_REAL(landingCyMax),
+    // Additional drag (line 12, written only when an item is entered).
+    STORED_INT(gearKind, 0, 3, "типа шасси"_cp, 12, 1, 0),
+    STORED_INT(gearWheelCount, 0, kIntMax, "числа колес"_cp, 12, 2, 0),
+    STORED_INT(strutCount, 0, kIntMax, "числа стоек"_cp, 12, 3, 0),
+    STORED_REAL(strutChord, "m", 12, 4, 6, 3),
+    STORED_REAL(strutLength, "m", 12, 5, 6, 3),
+    STORED_INT(strutShape, 0, 1, "сечения стоек"_cp, 12, 6, 0),
+    STORED_REAL(wireLength, "m", 12, 7, 6, 3),
+    STORED_REAL(wireDiameter, "m", 12, 8, 6, 4),
+    STORED_INT(engineInstallation, 0, 2, "установки двигателя"_cp, 12, 9, 0),
+    STORED_REAL(engineFrontalArea, "m²", 12, 10, 6, 3),
+    STORED_REAL(otherDragArea, "m²", 12, 11, 6, 4),
+    RESULT_REAL(additionalDragArea, "m²"),
+    RESULT_REAL(flatPlateArea, "m²"),
 
-    RESULT_REAL(cx0), RESULT_REAL(inducedCoefficient), RESULT_REAL(wingProfileDrag),
+    // Flaps and lift.
+    STORED_INT(flapKind, 0, 1, "типа закрылков"_cp, 11, 2, 0),
+    STORED_REAL(flapSpanFraction, "", 9, 1, 6, 3),
+    STORED_REAL(flapAngle, "deg", 9, 2, 6, 3),
+    STORED_REAL(takeoffFlapAngle, "deg", 9, 3, 6, 3),
+    STORED_REAL(landingFlapAngle, "deg", 9, 4, 6, 3),
+    STORED_REAL(groundFriction, "", 9, 5, 6, 3),
+    INPUT_REAL(takeoffScreenHeight, "m"),
+    INPUT_REAL(profileCyMax, ""),
+    RESULT_REAL(profileCy0, ""),
+    RESULT_REAL(cyMin, ""),
+    RESULT_REAL(stallPlateauWidth, "deg"),
+    RESULT_REAL(flapAreaFraction, ""),
+    RESULT_REAL(cyMax, ""),
+    RESULT_REAL(cy0, ""),
+    RESULT_REAL(takeoffCyMax, ""),
+    RESULT_REAL(landingCyMax, ""),
 
-    INPUT_INT(engineKind, 0, 1), INPUT_INT(engineCount, 1, kIntMax), INPUT_REAL(enginePower),
-    INPUT_REAL(nominalSpeed), INPUT_REAL(throttle), RESULT_REAL(throttleSetting),
-    INPUT_REAL(propDiameter), INPUT_REAL(propPitch), INPUT_REAL(propOverlap),
-    INPUT_REAL(propSpeed), INPUT_REAL(thrustPerEngine), RESULT_REAL(pitchMin),
-    RESULT_REAL(pitchMax),
+    // Drag polar.
+    RESULT_REAL(cx0, ""),
+    RESULT_REAL(inducedCoefficient, ""),
+    RESULT_REAL(wingProfileDrag, ""),
 
-    RESULT_REAL(minSpeed), RESULT_REAL(liftoffSpeed), RESULT_REAL(landingSpeed),
-    RESULT_REAL(maxSpeed), RESULT_REAL(maxClimbRate), RESULT_REAL(bestClimbSpeed),
-    RESULT_REAL(minDrag), RESULT_REAL(minDragSpeed), RESULT_REAL(takeoffRun),
-    RESULT_REAL(takeoffDistance), RESULT_REAL(speedStep), RESULT_INT(sweepCount),
-    RESULT_REAL(sweepEndSpeed), SWEEP(sweepCruiseThrust), SWEEP(sweepFullThrust),
-    SWEEP(sweepDrag), SWEEP(sweepPropSpeed), SWEEP(sweepClimbRate),
+    // Power plant.
+    STORED_INT(engineKind, 0, 1, "типа двигателя"_cp, 10, 9, 0),
+    INPUT_INT(engineCount, 1, kIntMax),
+    STORED_REAL(enginePower, "W", 8, 5, 6, 3),
+    STORED_REAL(nominalSpeed, "rev/s", 8, 6, 6, 3),
+    STORED_REAL(throttle, "", 8, 7, 6, 3),
+    RESULT_REAL(throttleSetting, ""),
+    STORED_REAL(propDiameter, "m", 8, 1, 6, 3),
+    STORED_REAL(propPitch, "", 8, 2, 6, 3),
+    STORED_REAL(propOverlap, "", 8, 3, 6, 3),
+    STORED_REAL(propSpeed, "rev/s", 8, 4, 6, 3),
+    INPUT_REAL(thrustPerEngine, "N"),
+    RESULT_REAL(pitchMin, ""),
+    RESULT_REAL(pitchMax, ""),
+
+    // Flight performance.
+    RESULT_REAL(minSpeed, "m/s"),
+    RESULT_REAL(liftoffSpeed, "m/s"),
+    RESULT_REAL(landingSpeed, "m/s"),
+    RESULT_REAL(maxSpeed, "m/s"),
+    RESULT_REAL(maxClimbRate, "m/s"),
+    RESULT_REAL(bestClimbSpeed, "m/s"),
+    RESULT_REAL(minDrag, "N"),
+    RESULT_REAL(minDragSpeed, "m/s"),
+    RESULT_REAL(takeoffRun, "m"),
+    RESULT_REAL(takeoffDistance, "m"),
+    RESULT_REAL(speedStep, "m/s"),
+    RESULT_INT(sweepCount),
+    RESULT_REAL(sweepEndSpeed, "m/s"),
+    SWEEP(sweepCruiseThrust, "N"),
+    SWEEP(sweepFullThrust, "N"),
+    SWEEP(sweepDrag, "N"),
+    SWEEP(sweepPropSpeed, "rev/s"),
+    SWEEP(sweepClimbRate, "m/s"),
 };
 
+#undef STORED_REAL
+#undef STORED_INT
 #undef INPUT_REAL
-#undef RESULT_REAL
 #undef INPUT_INT
+#undef RESULT_REAL
 #undef RESULT_INT
 #undef SWEEP
 
-const int kAircraftFieldCount = static_cast<int>(sizeof kAircraftFields / sizeof kAircraftFields[0]);
+constexpr int kAircraftFieldCount = static_cast<int>(std::size(kAircraftFields));
+
+// ---- Checks ----
+
+namespace {
+
+// The number of members of AircraftParams. The binding below compiles only while the
+// record has exactly this many: a member added to the record needs its row above, one
+// more name here and the count raised.
+constexpr int kRecordMembers = 119;
+
+[[maybe_unused]] void BindEveryMember(const AircraftParams& record) {
+    [[maybe_unused]] const auto& [
+        m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11,
+        m12, m13, m14, m15, m16, m17, m18, m19, m20, m21, m22, m23,
+        m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35,
+        m36, m37, m38, m39, m40, m41, m42, m43, m44, m45, m46, m47,
+        m48, m49, m50, m51, m52, m53, m54, m55, m56, m57, m58, m59,
+        m60, m61, m62, m63, m64, m65, m66, m67, m68, m69, m70, m71,
+        m72, m73, m74, m75, m76, m77, m78, m79, m80, m81, m82, m83,
+        m84, m85, m86, m87, m88, m89, m90, m91, m92, m93, m94, m95,
+        m96, m97, m98, m99, m100, m101, m102, m103, m104, m105, m106, m107,
+        m108, m109, m110, m111, m112, m113, m114, m115, m116, m117, m118] = record;
+}
+
+constexpr bool SameText(const char* a, const char* b) {
+    while (*a != '\0' && *a == *b) ++a, ++b;
+    return *a == *b;
+}
+
+constexpr bool SameMember(const AircraftField& a, const AircraftField& b) {
+    if (a.type != b.type) return false;
+    switch (a.type) {
+        case FieldType::Real: return a.real == b.real;
+        case FieldType::Int16: return a.integer == b.integer;
+        case FieldType::Sweep: return a.sweep == b.sweep;
+    }
+    return false;
+}
+
+// No two rows share a name or a member, so the rows name kRecordMembers members.
+constexpr bool RowsAreDistinct() {
+    for (int i = 0; i < kAircraftFieldCount; ++i)
+        for (int j = i + 1; j < kAircraftFieldCount; ++j)
+            if (SameText(kAircraftFields[i].name, kAircraftFields[j].name) ||
+                SameMember(kAircraftFields[i], kAircraftFields[j]))
+                return false;
+    return true;
+}
+
+constexpr int LastLine() {
+    int last = 0;
+    for (const AircraftField& field : kAircraftFields)
+        if (field.file.line > last) last = field.file.line;
+    return last;
+}
+
+constexpr int CountAt(int line, int place) {
+    int count = 0;
+    for (const AircraftField& field : kAircraftFields)
+        if (field.file.line == line && field.file.place == place) ++count;
+    return count;
+}
+
+// Every line from the first field line on holds places 1..n, each once, and only inputs
+// (no sweep) are stored. (That every stored integer names its meaning is a test: the
+// sanitizer build cannot compare the converted texts' addresses at compile time.)
+constexpr bool FileLayoutIsSound() {
+    for (const AircraftField& field : kAircraftFields) {
+        if (field.file.line == 0) continue;
+        if (field.file.line < kFirstFieldLine || field.file.place < 1) return false;
+        if (!field.input || field.type == FieldType::Sweep) return false;
+        if (field.file.place > 1 && CountAt(field.file.line, field.file.place - 1) != 1) return false;
+    }
+    for (int line = kFirstFieldLine; line <= LastLine(); ++line)
+        if (CountAt(line, 1) != 1) return false;
+    return true;
+}
+
+static_assert(kAircraftFieldCount == kRecordMembers, "a member of AircraftParams has no row");
+static_assert(RowsAreDistinct(), "two rows name the same field");
+static_assert(FileLayoutIsSound(), "the aircraft file's lines have a gap or a doubled place");
+
+}  // namespace
+
+// ---- Lookups ----
+
+int LastFieldLine() { return LastLine(); }
+
+const AircraftField* FieldInFile(int line, int place) {
+    for (const AircraftField& field : kAircraftFields)
+        if (field.file.line == line && field.file.place == place) return &field;
+    return nullptr;
+}
 
 const AircraftField* FindAircraftField(std::string_view name) {
     for (const AircraftField& field : kAircraftFields)

@@ -1,5 +1,7 @@
-// Names of the fields of AircraftParams: one table that lets the batch tool set inputs
-// by name and the JSON writer list every field.
+// The description of AircraftParams: one row per member with its name, unit, whether it
+// is an input, the values an integer input may take and where it stands in the aircraft
+// file. The aircraft file's writer and reader, the JSON form and the batch tool's
+// settings all work from this one table; the build checks that it names every member.
 #pragma once
 
 #include <cstdint>
@@ -9,19 +11,40 @@
 
 enum class FieldType { Real, Int16, Sweep };
 
+// Where a stored input stands in the aircraft file: its line (counted from 1, the title
+// being line 1; 0 when the field is not stored), its place within the line (1 = first
+// value), the width of its text and, for a real, its decimals.
+struct FileColumn {
+    int8_t line;
+    int8_t place;
+    int8_t width;
+    int8_t decimals;
+};
+
 struct AircraftField {
-    const char* name;   // the field's own name, e.g. "wingSpan"
+    const char* name;   // the member's own name, e.g. "wingSpan"
+    const char* unit;   // storage unit, e.g. "m", "W", "rev/s"; "" for a plain number
     FieldType type;
-    bool input;         // an input (entered or stored in the aircraft file)
+    bool input;         // an input (entered, or stored in the aircraft file)
     float AircraftParams::*real;        // Real
     int16_t AircraftParams::*integer;   // Int16
     float (AircraftParams::*sweep)[kSweepSlots];  // Sweep
-    int16_t low, high;  // the values an integer input may take
+    int16_t low, high;    // the values an integer input may take
+    const char* meaning;  // stored integers: what the value chooses (CP866), for messages
+    FileColumn file;
 };
 
-// All fields, in record order.
+// All fields, in record order (the order of the JSON form).
 extern const AircraftField kAircraftFields[];
 extern const int kAircraftFieldCount;
+
+// Lines of the aircraft file that hold fields: kFirstFieldLine..LastFieldLine().
+constexpr int kFirstFieldLine = 3;
+int LastFieldLine();
+
+// The field at `place` (from 1) of aircraft-file line `line`, or nullptr past the line's
+// last value.
+const AircraftField* FieldInFile(int line, int place);
 
 // The field called `name`, or nullptr.
 const AircraftField* FindAircraftField(std::string_view name);

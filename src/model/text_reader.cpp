@@ -70,24 +70,6 @@ static std::size_t CountDigits(const std::string& word, std::size_t& i) {
     return i - start;
 }
 
-// [sign] digits [. digits] [e [sign] digits], with digits on at least one side of the point.
-static bool IsDecimalNumber(const std::string& word) {
-    std::size_t i = 0;
-    if (i < word.size() && (word[i] == '+' || word[i] == '-')) ++i;
-    std::size_t digits = CountDigits(word, i);
-    if (i < word.size() && word[i] == '.') {
-        ++i;
-        digits += CountDigits(word, i);
-    }
-    if (digits == 0) return false;
-    if (i < word.size() && (word[i] == 'e' || word[i] == 'E')) {
-        ++i;
-        if (i < word.size() && (word[i] == '+' || word[i] == '-')) ++i;
-        if (CountDigits(word, i) == 0) return false;
-    }
-    return i == word.size();
-}
-
 static bool IsWholeNumber(const std::string& word) {
     std::size_t i = 0;
     if (i < word.size() && (word[i] == '+' || word[i] == '-')) ++i;
@@ -120,7 +102,7 @@ bool ReadReal(TextReader& reader, double& value) {
     std::string word;
     if (!WordOrEnd(reader, word)) return false;
     double parsed = 0.0;
-    if (!IsDecimalNumber(word) || !ParseReal(word, parsed) ||
+    if (!ParseReal(word, parsed) ||
         std::fabs(parsed) > std::numeric_limits<float>::max())
         return FailAtLine(reader, "неверное число "_cp + Quoted(word));
     value = parsed;

@@ -13,7 +13,8 @@ struct Backend {
     // Handles pending window events without waiting; called often, so cheap.
     void (*poll)();
     // Shows the screen if it changed, then blocks until at least one event arrived or
-    // timeoutMs passed, handling what came.
+    // timeoutMs passed (with a negative timeout: until an event arrives), handling what
+    // came.
     void (*waitEvents)(int timeoutMs);
     // Shows the screen now if it changed.
     void (*present)();
@@ -35,6 +36,11 @@ const Backend* CurrentBackend();
 void MouseMovedTo(int x, int y);  // clamps to the screen
 void MouseButtonChanged(int buttons, bool down);
 void WindowCloseRequested();
+
+// A 0xRRGGBB pixel as a canvas takes it: the bytes R, G, B, A in memory order.
+inline uint32_t CanvasPixel(uint32_t rgb) {
+    return 0xFF000000u | (rgb & 0xFF) << 16 | (rgb & 0xFF00) | (rgb >> 16 & 0xFF);
+}
 
 // Writes 0xRRGGBB pixels, row by row, as an RGB PNG file.
 bool WriteRgbPng(const std::string& path, int width, int height, const std::vector<uint32_t>& pixels,

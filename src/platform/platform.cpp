@@ -34,8 +34,9 @@ constexpr uint32_t kIdlePollLimit = 1u << 16;
 // A loop that polls this often without reading a key or waiting counts as idle even
 // when it draws (a loop that redraws a mark on every pass must not hang a script).
 constexpr uint32_t kBusyPollLimit = 1u << 22;
-// Longest sleep of one idle poll in the window, in milliseconds.
-constexpr int kIdlePollWaitMs = 10;
+// A wait of the window for the next event, however long it takes: while the user does
+// nothing, nothing is due, so nothing wakes the program.
+constexpr int kUntilNextEvent = -1;
 // Keys kept waiting at most (the BIOS kept 15; a window may type ahead further).
 constexpr size_t kKeyQueueLimit = 256;
 
@@ -52,6 +53,7 @@ struct Input {
     bool (*closeWorthAsking)() = nullptr;
     std::string title = "Ладомира";
     bool closeTyped = false;  // the last key is the Ctrl-Z of a close request
+    bool shotFailed = false;  // a script's "shot" could not write its picture
     uint32_t idlePolls = 0;  // polls since the program last drew
     uint32_t busyPolls = 0;  // polls since it last read a key or waited
     uint64_t drawCountSeen = 0;
@@ -76,7 +78,9 @@ void ResetInput() {
 
 void TakeShot(const std::string& path) {
     std::string error;
-    if (!WriteScreenshot(path, error)) std::fprintf(stderr, "ladomira: %s\n", error.c_str());
+    if (WriteScreenshot(path, error)) return;
+    std::fprintf(stderr, "ladomira: %s\n", error.c_str());
+    In.shotFailed = true;
 }
 
 // Plays the next action; true when it gave the program a key or a click, or moved the
@@ -128,6 +132,7 @@ void WaitOnce(int timeoutMs, bool movesCount) {
 void InstallBackend(const Backend* backend) {
     In.backend = backend;
     In.virtualClock = 0;
+    In.shotFailed = false;
 }
 
 const Backend* CurrentBackend() { return In.backend; }
@@ -157,6 +162,7 @@ bool QueueKeyScript(std::string_view script, std::string& error) {
 }
 
 void SetScriptEndHandler(void (*handler)()) { In.scriptEnd = handler; }
+bool ScriptShotFailed() { return In.shotFailed; }
 bool ScriptPending() { return In.nextAction < In.script.size(); }
 
 void ClearKeyScript() {
@@ -179,14 +185,14 @@ bool KeyWaiting() {
     // Both counters stay at their limits, so the guard stays armed until the program acts.
     if (In.idlePolls <= kIdlePollLimit) ++In.idlePolls;
     if (In.busyPolls <= kBusyPollLimit) ++In.busyPolls;
-    if (In.idlePolls > kIdlePollLimit || In.busyPolls > kBusyPollLimit) WaitOnce(kIdlePollWaitMs, true);
+    if (In.idlePolls > kIdlePollLimit || In.busyPolls > kBusyPollLimit) WaitOnce(kUntilNextEvent, true);
     return !In.keys.empty();
 }
 
 void WaitForInput() {
     NoteActivity();
     if (In.backend != nullptr && In.backend->poll != nullptr) In.backend->poll();
-    while (!InputWaiting()) WaitOnce(100, false);
+    while (!InputWaiting()) WaitOnce(kUntilNextEvent, false);
 }
 
 bool TakeKey(uint8_t& character, uint8_t& scan) {

@@ -2,14 +2,16 @@
 //
 // Index
 //   state            Raster record, InitRaster, ResetGraphics
-//   pixels           Plot (write mode, clipping), PutPixel
-//   lines            DrawLine (Bresenham, pattern, thickness), Line, LineTo
-//   polygons         FillPoly (scanline interior, then outline)
+//   pixels           clip box, Plot (write mode, clipping), runs of one colour
+//   lines            PenLine (Bresenham, pattern, thickness, write mode), the plain
+//                    solid paths, DrawLine choosing between them; Line, LineTo
+//   polygons         FillPoly (scanline interior as runs, then outline)
 //   palette          default EGA colours, SetPaletteEntry, SetDacEntry, PaletteRgb
 #include "platform/raster.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <vector>
 
@@ -21,10 +23,19 @@ struct Rgb6 {
     uint8_t red, green, blue;  // levels 0..63
 };
 
+struct ClipRect {
+    int x1, y1, x2, y2;  // screen coordinates, inclusive
+};
+
+struct Edge {
+    double x1, y1, x2, y2;  // screen coordinates
+};
+
 struct Raster {
     int width = 0, height = 0;
     std::vector<uint8_t> pixels;
     Viewport viewport{0, 0, -1, -1, true};
+    ClipRect clip{0, 0, -1, -1};
     int x = 0, y = 0;  // current position, viewport-relative
     int colour = 15, fillColour = 15, backColour = 0;
     int writeMode = kCopyPut;
@@ -34,7 +45,8 @@ struct Raster {
     Rgb6 dac[256]{};
     bool changed = true;
     uint64_t drawCount = 0;
-    std::vector<double> crossings;  // scratch of the polygon fill
+    std::vector<Edge> edges;        // scratch of the polygon fill
+    std::vector<double> crossings;
 };
 
 Raster R;
@@ -56,37 +68,69 @@ void ResetPalette() {
     std::copy(std::begin(kDefaultPalette), std::end(kDefaultPalette), R.palette);
 }
 
-bool InsideClip(int sx, int sy) {
-    if (sx < 0 || sy < 0 || sx >= R.width || sy >= R.height) return false;
-    const Viewport& v = R.viewport;
-    return !v.clip || (sx >= v.x1 && sx <= v.x2 && sy >= v.y1 && sy <= v.y2);
+// The clip box in screen coordinates: the viewport when clipping, else the screen;
+// empty (x1 > x2) when nothing can be drawn. Kept up to date with the viewport.
+void UpdateClip() {
+    ClipRect& c = R.clip;
+    c = {0, 0, R.width - 1, R.height - 1};
+    if (!R.viewport.clip) return;
+    c.x1 = std::max(c.x1, R.viewport.x1), c.y1 = std::max(c.y1, R.viewport.y1);
+    c.x2 = std::min(c.x2, R.viewport.x2), c.y2 = std::min(c.y2, R.viewport.y2);
 }
 
-// One pixel at screen coordinates, through the write mode, clipped.
-void Plot(int sx, int sy, int colour, int mode) {
-    if (!InsideClip(sx, sy)) return;
-    uint8_t& p = R.pixels[static_cast<size_t>(sy) * R.width + sx];
-    p = static_cast<uint8_t>(mode == kXorPut ? (p ^ colour) & 15 : colour & 15);
+bool InsideClip(int sx, int sy) {
+    const ClipRect& c = R.clip;
+    return sx >= c.x1 && sx <= c.x2 && sy >= c.y1 && sy <= c.y2;
+}
+
+void NoteDrawn() {
     R.changed = true;
     ++R.drawCount;
 }
 
-// Clip rectangle in screen coordinates (viewport when clipping, else the screen).
-void ClipBox(int& x1, int& y1, int& x2, int& y2) {
-    x1 = 0, y1 = 0, x2 = R.width - 1, y2 = R.height - 1;
-    if (!R.viewport.clip) return;
-    x1 = std::max(x1, R.viewport.x1), y1 = std::max(y1, R.viewport.y1);
-    x2 = std::min(x2, R.viewport.x2), y2 = std::min(y2, R.viewport.y2);
+uint8_t* PixelAddress(int sx, int sy) { return R.pixels.data() + static_cast<size_t>(sy) * R.width + sx; }
+
+// One pixel at screen coordinates, through the write mode, clipped.
+void Plot(int sx, int sy, int colour, int mode) {
+    if (!InsideClip(sx, sy)) return;
+    uint8_t& p = *PixelAddress(sx, sy);
+    p = static_cast<uint8_t>(mode == kXorPut ? (p ^ colour) & 15 : colour & 15);
+    NoteDrawn();
 }
 
-// True when a line between screen points cannot touch the clip box (thick lines reach
-// one pixel beyond their axis).
-bool LineMissesClip(int ax, int ay, int bx, int by) {
-    int x1, y1, x2, y2;
-    ClipBox(x1, y1, x2, y2);
-    const int m = R.thickness == kThickWidth ? 1 : 0;
-    return (ax < x1 - m && bx < x1 - m) || (ax > x2 + m && bx > x2 + m) ||
-           (ay < y1 - m && by < y1 - m) || (ay > y2 + m && by > y2 + m);
+// A run of pixels of one row in one colour, clipped once.
+void FillRun(int sy, int from, int to, uint8_t colour) {
+    const ClipRect& c = R.clip;
+    if (sy < c.y1 || sy > c.y2) return;
+    from = std::max(from, c.x1), to = std::min(to, c.x2);
+    if (from > to) return;
+    std::fill_n(PixelAddress(from, sy), to - from + 1, colour);
+    NoteDrawn();
+}
+
+// A column of pixels in one colour, clipped once.
+void FillColumn(int sx, int from, int to, uint8_t colour) {
+    const ClipRect& c = R.clip;
+    if (sx < c.x1 || sx > c.x2) return;
+    from = std::max(from, c.y1), to = std::min(to, c.y2);
+    if (from > to) return;
+    uint8_t* p = PixelAddress(sx, from);
+    for (int n = to - from; n >= 0; --n, p += R.width) *p = colour;
+    NoteDrawn();
+}
+
+// The clip box reaches around the whole line (thick lines one pixel beyond their axis).
+bool LineInsideClip(int ax, int ay, int bx, int by, int margin) {
+    const ClipRect& c = R.clip;
+    return std::min(ax, bx) - margin >= c.x1 && std::max(ax, bx) + margin <= c.x2 &&
+           std::min(ay, by) - margin >= c.y1 && std::max(ay, by) + margin <= c.y2;
+}
+
+// True when a line between screen points cannot touch the clip box.
+bool LineMissesClip(int ax, int ay, int bx, int by, int margin) {
+    const ClipRect& c = R.clip;
+    return (ax < c.x1 - margin && bx < c.x1 - margin) || (ax > c.x2 + margin && bx > c.x2 + margin) ||
+           (ay < c.y1 - margin && by < c.y1 - margin) || (ay > c.y2 + margin && by > c.y2 + margin);
 }
 
 // What one line needs, read once: byte stores into the framebuffer could alias the
@@ -94,12 +138,12 @@ bool LineMissesClip(int ax, int ay, int bx, int by) {
 struct LinePen {
     uint8_t* pixels;
     int width;
-    int x1, y1, x2, y2;  // clip box
+    ClipRect clip;
     uint8_t colour;
     bool exclusiveOr, thick;
 
     void Plot(int sx, int sy) const {
-        if (sx < x1 || sx > x2 || sy < y1 || sy > y2) return;
+        if (sx < clip.x1 || sx > clip.x2 || sy < clip.y1 || sy > clip.y2) return;
         uint8_t& p = pixels[static_cast<size_t>(sy) * width + sx];
         p = exclusiveOr ? static_cast<uint8_t>((p ^ colour) & 15) : colour;
     }
@@ -117,18 +161,12 @@ struct LinePen {
     }
 };
 
-LinePen CurrentPen() {
-    LinePen pen{R.pixels.data(), R.width, 0, 0, 0, 0, static_cast<uint8_t>(R.colour & 15), R.writeMode == kXorPut,
-                R.thickness == kThickWidth};
-    ClipBox(pen.x1, pen.y1, pen.x2, pen.y2);
-    return pen;
-}
-
 // Bresenham between screen points, both ends drawn, one pattern bit per step from
-// bit 15; on a tie the diagonal step is taken.
-void DrawLine(int ax, int ay, int bx, int by) {
-    if (LineMissesClip(ax, ay, bx, by)) return;
-    const LinePen pen = CurrentPen();
+// bit 15; on a tie the diagonal step is taken. Every pixel is clipped on its own, so
+// any pen (pattern, thickness, exclusive or) keeps its exact pixels.
+void PenLine(int ax, int ay, int bx, int by) {
+    const LinePen pen{R.pixels.data(), R.width, R.clip, static_cast<uint8_t>(R.colour & 15),
+                      R.writeMode == kXorPut, R.thickness == kThickWidth};
     const uint16_t pattern = R.pattern;
     const int dx = std::abs(bx - ax), dy = std::abs(by - ay);
     const int stepX = bx >= ax ? 1 : -1, stepY = by >= ay ? 1 : -1;
@@ -145,33 +183,78 @@ void DrawLine(int ax, int ay, int bx, int by) {
         decision += 2 * minor;
         xMajor ? x += stepX : y += stepY;
     }
-    R.changed = true;
-    ++R.drawCount;
+}
+
+// The same steps for a thin solid line in copy mode that lies wholly inside the clip
+// box: no test per pixel, the pen in locals, the pixel address stepped directly.
+void InsideSolidLine(int ax, int ay, int bx, int by) {
+    const uint8_t colour = static_cast<uint8_t>(R.colour & 15);
+    const std::ptrdiff_t width = R.width;
+    const int dx = std::abs(bx - ax), dy = std::abs(by - ay);
+    const std::ptrdiff_t stepX = bx >= ax ? 1 : -1, stepY = by >= ay ? width : -width;
+    const bool xMajor = dx >= dy;
+    const int major = xMajor ? dx : dy, minor = xMajor ? dy : dx;
+    const std::ptrdiff_t majorStep = xMajor ? stepX : stepY, minorStep = xMajor ? stepY : stepX;
+    int decision = 2 * minor - major;
+    uint8_t* p = PixelAddress(ax, ay);
+    for (int i = 0; i <= major; ++i) {
+        *p = colour;
+        if (decision >= 0) {
+            p += minorStep;
+            decision -= 2 * major;
+        }
+        decision += 2 * minor;
+        p += majorStep;
+    }
+}
+
+void DrawLine(int ax, int ay, int bx, int by) {
+    const bool thick = R.thickness == kThickWidth;
+    if (LineMissesClip(ax, ay, bx, by, thick ? 1 : 0)) return;
+    const bool plain = !thick && R.pattern == 0xFFFF && R.writeMode == kCopyPut;
+    const uint8_t colour = static_cast<uint8_t>(R.colour & 15);
+    if (plain && ay == by) {
+        FillRun(ay, std::min(ax, bx), std::max(ax, bx), colour);
+    } else if (plain && ax == bx) {
+        FillColumn(ax, std::min(ay, by), std::max(ay, by), colour);
+    } else if (plain && LineInsideClip(ax, ay, bx, by, 0)) {
+        InsideSolidLine(ax, ay, bx, by);
+    } else {
+        PenLine(ax, ay, bx, by);
+    }
+    NoteDrawn();
 }
 
 int ScreenX(int x) { return R.viewport.x1 + x; }
 int ScreenY(int y) { return R.viewport.y1 + y; }
 
-// Interior of a polygon on one scanline (pixel centres), even-odd rule.
-void FillScanline(int sy, int count, const int16_t* points) {
-    std::vector<double>& crossings = R.crossings;
-    crossings.clear();
+// The edges of a polygon in screen coordinates, horizontal ones left out.
+void CollectEdges(int count, const int16_t* points) {
+    R.edges.clear();
     for (int i = 0; i < count; ++i) {
         const int j = (i + 1) % count;
         const double y1 = ScreenY(points[2 * i + 1]), y2 = ScreenY(points[2 * j + 1]);
         if (y1 == y2) continue;
-        const double lo = std::min(y1, y2), hi = std::max(y1, y2);
+        R.edges.push_back({static_cast<double>(ScreenX(points[2 * i])), y1, static_cast<double>(ScreenX(points[2 * j])), y2});
+    }
+}
+
+// Interior of the polygon on one scanline (pixel centres), even-odd rule.
+void FillScanline(int sy) {
+    std::vector<double>& crossings = R.crossings;
+    crossings.clear();
+    for (const Edge& e : R.edges) {
+        const double lo = std::min(e.y1, e.y2), hi = std::max(e.y1, e.y2);
         if (sy < lo || sy >= hi) continue;
-        const double x1 = ScreenX(points[2 * i]), x2 = ScreenX(points[2 * j]);
-        crossings.push_back(x1 + (sy - y1) * (x2 - x1) / (y2 - y1));
+        crossings.push_back(e.x1 + (sy - e.y1) * (e.x2 - e.x1) / (e.y2 - e.y1));
     }
     std::sort(crossings.begin(), crossings.end());
-    int cx1, cy1, cx2, cy2;
-    ClipBox(cx1, cy1, cx2, cy2);
+    const ClipRect& c = R.clip;
+    const uint8_t colour = static_cast<uint8_t>(R.fillColour & 15);
     for (size_t k = 0; k + 1 < crossings.size(); k += 2) {
-        const int from = static_cast<int>(std::ceil(std::max<double>(crossings[k], cx1)));
-        const int to = static_cast<int>(std::floor(std::min<double>(crossings[k + 1], cx2)));
-        for (int sx = from; sx <= to; ++sx) Plot(sx, sy, R.fillColour, kCopyPut);
+        const int from = static_cast<int>(std::ceil(std::max<double>(crossings[k], c.x1)));
+        const int to = static_cast<int>(std::floor(std::min<double>(crossings[k + 1], c.x2)));
+        FillRun(sy, from, to, colour);
     }
 }
 
@@ -191,10 +274,12 @@ void ReleaseRaster() {
     R.pixels.shrink_to_fit();
     R.width = R.height = 0;
     R.viewport = {0, 0, -1, -1, true};
+    UpdateClip();
 }
 
 void ResetGraphics() {
     R.viewport = {0, 0, R.width - 1, R.height - 1, true};
+    UpdateClip();
     R.colour = R.fillColour = 15;
     R.backColour = 0;
     R.writeMode = kCopyPut;
@@ -216,6 +301,7 @@ void MarkScreenShown() { R.changed = false; }
 void SetViewport(int x1, int y1, int x2, int y2, bool clip) {
     if (x1 < 0 || y1 < 0 || x1 > x2 || y1 > y2 || x2 > MaxX() || y2 > MaxY()) return;
     R.viewport = {x1, y1, x2, y2, clip};
+    UpdateClip();
     R.x = R.y = 0;
 }
 
@@ -281,9 +367,8 @@ void FillPoly(int count, const int16_t* points) {
     if (count < 1 || points == nullptr) return;
     int top = points[1], bottom = points[1];
     for (int i = 1; i < count; ++i) top = std::min<int>(top, points[2 * i + 1]), bottom = std::max<int>(bottom, points[2 * i + 1]);
-    int cx1, cy1, cx2, cy2;
-    ClipBox(cx1, cy1, cx2, cy2);
-    for (int sy = std::max(ScreenY(top), cy1); sy <= std::min(ScreenY(bottom), cy2); ++sy) FillScanline(sy, count, points);
+    CollectEdges(count, points);
+    for (int sy = std::max(ScreenY(top), R.clip.y1); sy <= std::min(ScreenY(bottom), R.clip.y2); ++sy) FillScanline(sy);
     for (int i = 0; i < count; ++i) {
         const int j = (i + 1) % count;
         Line(points[2 * i], points[2 * i + 1], points[2 * j], points[2 * j + 1]);

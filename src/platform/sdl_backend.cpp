@@ -1,17 +1,19 @@
 // The SDL2 window backend: the framebuffer shown through a streaming ARGB texture,
 // scaled by whole numbers with nearest-neighbour sampling in a resizable window; key,
 // text, mouse and close events fed to the shared platform code. The screen is shown
-// when the program is about to wait and at most every 16 ms while it polls.
+// when the program is about to wait, so the window only ever shows finished pictures;
+// only the rows that changed since the last showing are copied into the texture.
 //
 // Index
 //   state        Window record
-//   showing      Present, PresentIfDue
+//   showing      ChangedRows, CopyRowsToTexture, Present, PresentIfStalled
 //   events       HandleEvent, PumpEvents
 //   backend      poll, waitEvents, sleep, warpMouse, showCursor, setTitle, close
 //   opening      OpenWindow, WindowAvailable, WriteWindowCapture
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "platform/backend.h"
@@ -25,8 +27,9 @@ namespace {
 
 // Events are looked at no more often than this while the program polls.
 constexpr uint64_t kPumpIntervalMs = 2;
-// The screen is shown no more often than this while the program polls.
-constexpr uint64_t kPresentIntervalMs = 16;
+// A program that draws this long without waiting still has its screen shown, so the
+// window never looks frozen; a picture finished in less time is never shown half drawn.
+constexpr uint64_t kStalledPresentMs = 250;
 
 struct Window {
     SDL_Window* window = nullptr;
@@ -35,36 +38,78 @@ struct Window {
     KeyTranslator keys;
     uint64_t lastPump = 0, lastPresent = 0;
     bool exposed = false;  // the window must be drawn again though the screen did not change
+    std::vector<uint8_t> shown;   // the framebuffer as the texture holds it
+    uint32_t shownColours[16]{};  // the palette it was shown through
 };
 
 Window W;
 
 // ---- showing ----
 
-void CopyScreenToTexture() {
+struct RowRange {
+    int first, last;  // empty when first > last
+};
+
+// Rows that differ from what the texture holds; all of them when the palette changed
+// or the texture holds nothing yet.
+RowRange ChangedRows(const uint32_t (&colours)[16], int width, int height) {
+    const uint8_t* source = Pixels();
+    const size_t size = static_cast<size_t>(width) * height;
+    if (W.shown.size() != size || std::memcmp(colours, W.shownColours, sizeof colours) != 0) return {0, height - 1};
+    RowRange rows{height, -1};
+    for (int y = 0; y < height; ++y) {
+        const size_t at = static_cast<size_t>(y) * width;
+        if (std::memcmp(source + at, W.shown.data() + at, width) == 0) continue;
+        rows.first = std::min(rows.first, y);
+        rows.last = y;
+    }
+    return rows;
+}
+
+void CopyRowsToTexture(const uint32_t (&colours)[16], int width, RowRange rows) {
+    const SDL_Rect rect{0, rows.first, width, rows.last - rows.first + 1};
     void* memory = nullptr;
     int pitch = 0;
-    if (SDL_LockTexture(W.texture, nullptr, &memory, &pitch) != 0) return;
-    uint32_t colours[16];
-    for (int i = 0; i < 16; ++i) colours[i] = 0xFF000000u | PaletteRgb(i);
-    const uint8_t* source = Pixels();
-    for (int y = 0; y < Height(); ++y) {
+    if (SDL_LockTexture(W.texture, &rect, &memory, &pitch) != 0) return;
+    const uint8_t* source = Pixels() + static_cast<size_t>(rows.first) * width;
+    for (int y = 0; y < rect.h; ++y, source += width) {
         auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(memory) + static_cast<size_t>(y) * pitch);
-        for (int x = 0; x < Width(); ++x) row[x] = colours[*source++ & 15];
+        for (int x = 0; x < width; ++x) row[x] = colours[source[x] & 15];
     }
     SDL_UnlockTexture(W.texture);
 }
 
+// Brings the texture up to date with the framebuffer; false when nothing changed.
+bool UpdateTexture() {
+    const int width = Width(), height = Height();
+    uint32_t colours[16];
+    for (int i = 0; i < 16; ++i) colours[i] = 0xFF000000u | PaletteRgb(i);
+    const RowRange rows = ChangedRows(colours, width, height);
+    if (rows.first > rows.last) return false;
+    CopyRowsToTexture(colours, width, rows);
+    W.shown.assign(Pixels(), Pixels() + static_cast<size_t>(width) * height);
+    std::memcpy(W.shownColours, colours, sizeof colours);
+    return true;
+}
+
 void Present() {
     if (W.renderer == nullptr || (!ScreenChanged() && !W.exposed)) return;
-    CopyScreenToTexture();
-    SDL_SetRenderDrawColor(W.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(W.renderer);
-    SDL_RenderCopy(W.renderer, W.texture, nullptr, nullptr);
-    SDL_RenderPresent(W.renderer);
+    const bool changed = UpdateTexture();
     MarkScreenShown();
+    if (changed || W.exposed) {
+        SDL_SetRenderDrawColor(W.renderer, 0, 0, 0, 255);
+        SDL_RenderClear(W.renderer);
+        SDL_RenderCopy(W.renderer, W.texture, nullptr, nullptr);
+        SDL_RenderPresent(W.renderer);
+    }
     W.exposed = false;
     W.lastPresent = SDL_GetTicks64();
+}
+
+// While the program polls it is still working on its picture: nothing is shown unless
+// it has been at it for a long time.
+void PresentIfStalled(uint64_t now) {
+    if (ScreenChanged() && now - W.lastPresent >= kStalledPresentMs) Present();
 }
 
 // ---- events ----
@@ -107,6 +152,12 @@ void HandleEvent(const SDL_Event& event) {
             break;
         case SDL_QUIT: WindowCloseRequested(); break;
         case SDL_WINDOWEVENT: HandleWindowEvent(event.window); break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:  // the texture may have lost what it held
+            W.shown.clear();
+            W.exposed = true;
+            Present();
+            break;
         default: break;
     }
 }
@@ -123,13 +174,16 @@ void WindowPoll() {
     const uint64_t now = SDL_GetTicks64();
     if (now - W.lastPump < kPumpIntervalMs) return;
     PumpEvents();
-    if (now - W.lastPresent >= kPresentIntervalMs) Present();
+    PresentIfStalled(now);
 }
 
+// A negative timeout waits for the next event however long it takes: nothing wakes
+// the program while the user does nothing.
 void WindowWaitEvents(int timeoutMs) {
     Present();
     SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, std::max(timeoutMs, 1))) HandleEvent(event);
+    const int got = timeoutMs < 0 ? SDL_WaitEvent(&event) : SDL_WaitEventTimeout(&event, std::max(timeoutMs, 1));
+    if (got) HandleEvent(event);
     PumpEvents();
 }
 
@@ -161,7 +215,7 @@ void WindowClose() {
     if (W.texture != nullptr) SDL_DestroyTexture(W.texture);
     if (W.renderer != nullptr) SDL_DestroyRenderer(W.renderer);
     if (W.window != nullptr) SDL_DestroyWindow(W.window);
-    W = Window{};
+    W = Window{};  // also forgets what the texture held
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();  // also lets go of the session bus
 }

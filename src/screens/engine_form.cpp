@@ -7,81 +7,59 @@
 #include "model/aircraft_params.h"
 #include "model/propeller.h"
 #include "screens/form_entry.h"
+#include "screens/form_runner.h"
 #include "screens/forms.h"
-#include "ui/prompt.h"
-#include "viewer/menu.h"
+
+using A = AircraftParams;
 
 namespace {
 
-constexpr std::size_t kMaxValueText = 8;
-
-// Label + value text, the value text cut at 8 characters.
-void SetLabelledItem(int16_t index, const char* label, std::string value) {
-    if (value.size() > kMaxValueText) value.resize(kMaxValueText);
-    SetMenuItem(index, label + value);
-}
-
-void FillPropellerEngineItems() {
-    const AircraftParams& A = Aircraft;
-    SetMenuItem(0, "Двигатель и винт"_cp);
-    SetLabelledItem(1, "Мощн. 1 дв., л.с. "_cp, ValueText(A.enginePower / kWattsPerHorsepower, 5, 2));
-    SetLabelledItem(2, "Част.вращ.,об/мин."_cp, ValueText(A.nominalSpeed * kSecondsPerMinute, 5, 0));
-    SetLabelledItem(3, "Коэф. дросселир.  "_cp, ValueText(A.throttle, 5, 3));
-    SetLabelledItem(4, "Диаметр винта, м "_cp, ValueText(A.propDiameter, 6, 3));
-    SetLabelledItem(5, "Шаг (угол) винта "_cp, ValueText(A.propPitch, 6, 3));
-    SetLabelledItem(6, "Коэф. перекрытия "_cp, ValueText(A.propOverlap, 6, 3));
-    SetLabelledItem(7, "Число винтов     "_cp, FormatInt(A.engineCount, 3));
-    SetMenuItem(8, "Задать постоянную тягу"_cp);
-}
-
-void FillConstantThrustItems() {
-    const AircraftParams& A = Aircraft;
-    SetMenuItem(0, "Двигатель постоянной тяги"_cp);
-    SetLabelledItem(1, "Тяга одного двигателя "_cp, ValueText(A.thrustPerEngine, 5, 2));
-    SetLabelledItem(2, "Число двигателей   "_cp, FormatInt(A.engineCount, 3));
-    SetMenuItem(3, "Задать двигатель и винт"_cp);
-}
-
 // The pitch entry shows the propeller's range and keeps the pitch inside it.
-void EnterPropellerPitch() {
+void EnterPropellerPitch(const FormItem&) {
     EnterField(PropellerPitchPrompt(), Aircraft.propPitch);
     ApplyPropellerPitch();
 }
 
-void EnterEngineCount(const char* prompt) {
-    int16_t result = 0;
-    EnterInteger(prompt, Aircraft.engineCount, result);
-}
+void UseConstantThrust(const FormItem&) { Aircraft.engineKind = 1; }
+void UsePropellerEngine(const FormItem&) { Aircraft.engineKind = 0; }
 
-bool ActOnPropellerEngineItem(Key key) {
-    AircraftParams& A = Aircraft;
-    switch (key) {
-        case '1':
-            EnterScaledField(" Мощность двигателя, л.с. (на один винт) "_cp, A.enginePower,
-                             1.0 / kWattsPerHorsepower);
-            break;
-        case '2':
-            EnterScaledField(" Частота вращения винта, об/мин. "_cp, A.nominalSpeed, kSecondsPerMinute);
-            break;
-        case '3': EnterField(" Коэф. дросселирования двигателя "_cp, A.throttle); break;
-        case '4': EnterField(" Диаметр винта, м "_cp, A.propDiameter); break;
-        case '5': EnterPropellerPitch(); break;
-        case '6': EnterField(" Коэф. перекрытия винта "_cp, A.propOverlap); break;
-        case '7': EnterEngineCount(" Число воздушных винтов "_cp); break;
-        case '8': A.engineKind = 1; break;
-        default: return false;
-    }
-    return true;
-}
+// The engine count is the number of propellers in one variant and of engines in the
+// other.
+constexpr FormItem kPropellerEngineItems[] = {
+    {.label = "Мощн. 1 дв., л.с. "_cp, .field = &A::enginePower, .width = 5, .decimals = 2,
+     .prompt = " Мощность двигателя, л.с. (на один винт) "_cp, .unit = ShownUnit::kHorsepower},
+    {.label = "Част.вращ.,об/мин."_cp, .field = &A::nominalSpeed, .width = 5, .decimals = 0,
+     .prompt = " Частота вращения винта, об/мин. "_cp, .unit = ShownUnit::kRevPerMinute},
+    {.label = "Коэф. дросселир.  "_cp, .field = &A::throttle, .width = 5, .decimals = 3,
+     .prompt = " Коэф. дросселирования двигателя "_cp},
+    {.label = "Диаметр винта, м "_cp, .field = &A::propDiameter, .width = 6, .decimals = 3,
+     .prompt = " Диаметр винта, м "_cp},
+    {.label = "Шаг (угол) винта "_cp, .field = &A::propPitch, .width = 6, .decimals = 3,
+     .act = EnterPropellerPitch},
+    {.label = "Коэф. перекрытия "_cp, .field = &A::propOverlap, .width = 6, .decimals = 3,
+     .prompt = " Коэф. перекрытия винта "_cp},
+    {.label = "Число винтов     "_cp, .count = &A::engineCount, .width = 3,
+     .prompt = " Число воздушных винтов "_cp},
+    {.label = "Задать постоянную тягу"_cp, .act = UseConstantThrust},
+};
 
-bool ActOnConstantThrustItem(Key key) {
-    switch (key) {
-        case '1': EnterField(" Тяга двигателя, Н "_cp, Aircraft.thrustPerEngine); break;
-        case '2': EnterEngineCount(" Число двигателей "_cp); break;
-        case '3': Aircraft.engineKind = 0; break;
-        default: return false;
-    }
-    return true;
+constexpr FormItem kConstantThrustItems[] = {
+    {.label = "Тяга одного двигателя "_cp, .field = &A::thrustPerEngine, .width = 5,
+     .decimals = 2, .prompt = " Тяга двигателя, Н "_cp},
+    {.label = "Число двигателей   "_cp, .count = &A::engineCount, .width = 3,
+     .prompt = " Число двигателей "_cp},
+    {.label = "Задать двигатель и винт"_cp, .act = UsePropellerEngine},
+};
+
+constexpr Form kPropellerEngineForm = {.title = "Двигатель и винт"_cp,
+                                       .items = kPropellerEngineItems,
+                                       .layout = ItemLayout::kValueAfterLabel};
+constexpr Form kConstantThrustForm = {.title = "Двигатель постоянной тяги"_cp,
+                                      .items = kConstantThrustItems,
+                                      .layout = ItemLayout::kValueAfterLabel};
+
+const Form& CurrentEngineForm() {
+    return Aircraft.engineKind == 1 ? kConstantThrustForm : kPropellerEngineForm;
 }
 
 }  // namespace
@@ -91,18 +69,4 @@ std::string PropellerPitchPrompt() {
            FormatFixed(Aircraft.pitchMax, 6, 3) + ") ";
 }
 
-void EngineForm(Key& key) {
-    for (;;) {
-        RecalculateAndRedraw();
-        const bool constantThrust = Aircraft.engineKind == 1;
-        if (constantThrust) {
-            FillConstantThrustItems();
-            ChooseMenuItem(3, MenuItems, key);
-            if (!ActOnConstantThrustItem(key)) return;
-        } else {
-            FillPropellerEngineItems();
-            ChooseMenuItem(8, MenuItems, key);
-            if (!ActOnPropellerEngineItem(key)) return;
-        }
-    }
-}
+void EngineForm(Key& key) { RunForm(CurrentEngineForm, key); }

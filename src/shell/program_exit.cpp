@@ -8,7 +8,7 @@
 
 #include "files/aircraft_json.h"
 #include "files/file_menu.h"
-#include "files/replace_file.h"
+#include "base/replace_file.h"
 #include "platform/platform.h"
 #include "shell/startup.h"
 
@@ -39,15 +39,14 @@ void FinishProgram() {
     std::string screenError, dumpError;
     const bool screenWritten = WriteScreen(screenError);
     const bool dumpWritten = WriteDump(dumpError);
-    if (ProgramExit.started) ShutdownProgram();
-    ProgramExit.started = false;
+    ShutdownProgram();
     platform::Shutdown();
     if (!screenWritten) std::cerr << "ladomira: screenshot not written: " << screenError << "\n";
     if (!dumpWritten) std::cerr << "ladomira: dump not written: " << dumpError << "\n";
     std::fflush(stdout);
-    std::exit(screenWritten && dumpWritten ? 0 : 1);
+    std::exit(screenWritten && dumpWritten && !platform::ScriptShotFailed() ? 0 : 1);
 }
 
 void EndOfScriptHandler() {
-    if (ProgramExit.mainMenuReached) FinishProgram();
+    if (ProgramStage == StartupStage::Running) FinishProgram();
 }

@@ -9,8 +9,6 @@ struct ExitRecord {
     std::string screenshotPath;  // "" for none
     std::string dumpPath;        // "" for none
     bool announceScreenshot;     // print where the screen went (no display)
-    bool mainMenuReached;        // start-up is over
-    bool started;                // StartProgram has run (shutdown steps are due)
 };
 extern ExitRecord ProgramExit;
 

@@ -51,6 +51,8 @@ void PlugAircraftHooks() {
 
 }  // namespace
 
+StartupStage ProgramStage = StartupStage::Down;
+
 // Subsystems, in their order; the do-nothing device answers every device call.
 void InitSubsystems() {
     InitMouseLayer();
@@ -64,6 +66,7 @@ void InitSubsystems() {
 }
 
 void StartProgram() {
+    ProgramStage = StartupStage::Starting;
     InitSubsystems();
     BindScreenDevice();
     Hooks.OpenViewHook();
@@ -72,10 +75,16 @@ void StartProgram() {
     PlugAircraftHooks();
     FitView(0, 0, kSheetWidth, kSheetHeight);
     FitToPicture();
+    ProgramStage = StartupStage::Running;
 }
 
+// Undoes what start-up opened (graphics mode, by OpenViewHook) and allocated (the font
+// tables of InitUiToolkit, the buffers and paging file of InitList); the other steps
+// only set records.
 void ShutdownProgram() {
+    if (ProgramStage == StartupStage::Down) return;
     Device.CloseGraphics();
     ShutdownUiToolkit();
     ReleaseList();
+    ProgramStage = StartupStage::Down;
 }

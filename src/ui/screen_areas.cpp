@@ -13,16 +13,16 @@ namespace {
 
 constexpr int16_t kFrameThickness = 3;
 
-void DrawWindowFrame() {
-    int16_t right = static_cast<int16_t>(DrawingWindow.windowWidth - 2);
-    int16_t bottom = static_cast<int16_t>(DrawingWindow.windowHeight - 3);
+void DrawWindowFrame(int16_t corner) {
+    const int16_t right = static_cast<int16_t>(DrawingWindow.windowWidth - 2 + corner);
+    const int16_t bottom = static_cast<int16_t>(DrawingWindow.windowHeight - 3 + corner);
     Device.SetColor(WindowFrameColor);
     Device.SetLineStyle(0, 0, kFrameThickness);
-    Device.MoveTo(0, 0);
-    Device.LineTo(right, 0);
+    Device.MoveTo(corner, corner);
+    Device.LineTo(right, corner);
     Device.LineTo(right, bottom);
-    Device.LineTo(0, bottom);
-    Device.LineTo(0, 0);
+    Device.LineTo(corner, bottom);
+    Device.LineTo(corner, corner);
     Device.SetLineStyle(0, 0, 1);
 }
 
@@ -49,7 +49,7 @@ void ClipToInnerWindow() {
                      static_cast<int16_t>(w.windowTop + w.windowHeight - 1 - i));
 }
 
-void ClearDrawingArea() {
+void SetWholeDrawingArea() {
     DrawingWindowRecord& w = DrawingWindow;
     w.windowLeft = 0;
     w.windowTop = 0;
@@ -61,13 +61,21 @@ void ClearDrawingArea() {
     w.pixelCentre[0] = static_cast<int16_t>(w.windowWidth / 2 - FrameInset);
     w.pixelCentre[1] = static_cast<int16_t>(w.windowHeight / 2 - FrameInset);
     w.pixelCentre[2] = 0;
+}
+
+void ClearAndFrameWindow(int16_t frameCorner) {
     ClipToWindow();
     Device.SetBackColor(0);
     Device.ClearWindow();
     Device.AfterClear();
-    DrawWindowFrame();
+    DrawWindowFrame(frameCorner);
     ClipToInnerWindow();
     DrawWindowMarker();
+}
+
+void ClearDrawingArea() {
+    SetWholeDrawingArea();
+    ClearAndFrameWindow(0);
 }
 
 void DrawWindowMarker() {

@@ -15,13 +15,10 @@ struct TextMetricsRecord {
 };
 extern TextMetricsRecord TextMetrics;
 
-// The screen and the current drawing window, as the text and panel procedures need them.
-// These are the viewer's screenMaxX, screenMaxY, drawingHeight, windowLeft, windowTop,
-// windowWidth, windowHeight, pixelCentre, markerColour and the marker number. The viewer
-// owns their meaning and fills this record whenever it changes the screen or selects a
-// window; ClearDrawingArea writes the screen size, drawingHeight, the window (the whole
-// drawing area) and pixelCentre back here, so the viewer reads them from this record
-// afterwards (best: it keeps these fields only here instead of in copies).
+// The screen and the current drawing window: the viewer's screen and window geometry,
+// kept here because the text and panel procedures need it too. The viewer sets it when
+// it opens the screen and selects a window; ClearDrawingArea makes the window the whole
+// drawing area again.
 struct DrawingWindowRecord {
     int16_t screenMaxX;     // largest x of the screen
     int16_t screenMaxY;     // largest y of the screen
@@ -54,8 +51,17 @@ void DrawText(std::string_view text, int x0, int y0, int x1, int y1, int x2, int
 // wide and `height` high.
 void DrawTextAt(std::string_view text, int x, int y, int height, int width);
 
-// Resets the drawing window to the whole drawing area, clears it, draws its frame and
-// the window marker; the inner window is current afterwards.
+// The drawing window becomes the whole drawing area of the screen as it is now (screen
+// size, drawingHeight and pixelCentre in DrawingWindow); nothing is drawn.
+void SetWholeDrawingArea();
+
+// Clears the current drawing window and draws its frame (lines 3 pixels thick in
+// WindowFrameColor, the top-left corner at (frameCorner, frameCorner) of the window, the
+// bottom-right one at (windowWidth - 2, windowHeight - 3) from there) and the window
+// marker; the inner window is current afterwards.
+void ClearAndFrameWindow(int16_t frameCorner);
+
+// SetWholeDrawingArea, then ClearAndFrameWindow with the frame at the window's corner.
 void ClearDrawingArea();
 
 // The marker of the current drawing window in its top-left corner (in the inner window).

@@ -28,7 +28,8 @@ struct CursorPosition {
 };
 
 bool InsideWindow(int16_t px, int16_t py) {
-    return px >= 0 && px <= View.windowWidth && py >= 0 && py <= View.windowHeight;
+    const DrawingWindowRecord& w = DrawingWindow;
+    return px >= 0 && px <= w.windowWidth && py >= 0 && py <= w.windowHeight;
 }
 
 void Mark(const CursorPosition& p) { Hooks.CursorMarkHook(p.a, p.b, p.c); }
@@ -38,8 +39,12 @@ void SetAllCursorSteps(float step) {
 }
 
 // Screen position of an inner-window pixel, and back (the mouse works on the screen).
-int16_t ScreenX(int16_t px) { return static_cast<int16_t>(px + View.windowLeft + View.inset); }
-int16_t ScreenY(int16_t py) { return static_cast<int16_t>(py + View.windowTop + View.inset); }
+int16_t ScreenX(int16_t px) {
+    return static_cast<int16_t>(px + DrawingWindow.windowLeft + FrameInset);
+}
+int16_t ScreenY(int16_t py) {
+    return static_cast<int16_t>(py + DrawingWindow.windowTop + FrameInset);
+}
 
 double SnapToStep(double value, float step) {
     if (!(step != 0) || !std::isfinite(step)) return value;
@@ -52,7 +57,8 @@ CursorPosition StartPosition() {
     WorldToPlane(w[0], w[1], w[2], p.a, p.b, p.c);
     int16_t px, py;
     PlaneToPixel(p.a, p.b, p.c, px, py);
-    if (!InsideWindow(px, py)) PixelToPlane(View.windowWidth / 2, View.windowHeight / 2, p.a, p.b, p.c);
+    if (!InsideWindow(px, py))
+        PixelToPlane(DrawingWindow.windowWidth / 2, DrawingWindow.windowHeight / 2, p.a, p.b, p.c);
     return p;
 }
 
@@ -62,9 +68,9 @@ void Track(const CursorPosition& p, int16_t& px, int16_t& py) {
     CursorReadout(p.a, p.b, p.c);
 }
 
-// A step of the cursor along the plane axes or its normal; refused when it would leave
-// the window.
-void StepCursor(CursorPosition& p, Key scan) {
+// The cursor after a step key along the plane axes or its normal, snapped to the step
+// grid; a step that would leave the window is refused. False for any other scan code.
+bool SteppedCursor(const CursorPosition& p, Key scan, CursorPosition& moved) {
     CursorPosition q = p;
     const float* step = View.cursorStep;
     switch (scan) {
@@ -75,28 +81,26 @@ void StepCursor(CursorPosition& p, Key scan) {
         case ScanAltUp: q.c = static_cast<float>(q.c + double(step[3])); break;
         case ScanAltDown: q.c = static_cast<float>(q.c - double(step[3])); break;
         case ScanEnd: q.c = 0; break;
-        default: return;
+        default: return false;
     }
+    moved = p;
     int16_t px, py;
     PlaneToPixel(q.a, q.b, q.c, px, py);
-    if (!InsideWindow(px, py)) return;
-    p.a = static_cast<float>(SnapToStep(q.a, step[1]));
-    p.b = static_cast<float>(SnapToStep(q.b, step[2]));
-    p.c = static_cast<float>(SnapToStep(q.c, step[3]));
-}
-
-bool IsCursorMoveKey(Key scan) {
-    return scan == ScanUp || scan == ScanDown || scan == ScanLeft || scan == ScanRight ||
-           scan == ScanEnd || scan == ScanAltUp || scan == ScanAltDown;
+    if (!InsideWindow(px, py)) return true;
+    moved.a = static_cast<float>(SnapToStep(q.a, step[1]));
+    moved.b = static_cast<float>(SnapToStep(q.b, step[2]));
+    moved.c = static_cast<float>(SnapToStep(q.c, step[3]));
+    return true;
 }
 
 enum class Next { Mark, Track, Finish };
 
 Next ExtendedKeyInLoop(CursorPosition& p) {
     const Key scan = Device.ReadKey();
-    if (IsCursorMoveKey(scan)) {
+    CursorPosition moved;
+    if (SteppedCursor(p, scan, moved)) {
         Mark(p);  // erase
-        StepCursor(p, scan);
+        p = moved;
         Mark(p);
         return Next::Track;
     }
@@ -135,8 +139,9 @@ Next OrdinaryKeyInLoop(CursorPosition& p, Key key, Key& result) {
 // The cursor follows the mouse to the screen position (mx, my).
 void FollowMouse(CursorPosition& p, int16_t mx, int16_t my) {
     Mark(p);  // erase
-    const int16_t wx = static_cast<int16_t>(std::clamp<int>(mx - View.windowLeft - View.inset, 1, View.windowWidth));
-    const int16_t wy = static_cast<int16_t>(std::clamp<int>(my - View.windowTop - View.inset, 1, View.windowHeight));
+    const DrawingWindowRecord& w = DrawingWindow;
+    const int16_t wx = static_cast<int16_t>(std::clamp<int>(mx - w.windowLeft - FrameInset, 1, w.windowWidth));
+    const int16_t wy = static_cast<int16_t>(std::clamp<int>(my - w.windowTop - FrameInset, 1, w.windowHeight));
     PixelToPlane(wx, wy, p.a, p.b, p.c);
     p.followedX = mx;
     p.followedY = my;
@@ -187,7 +192,7 @@ void DrawCursorCross(float a, float b, float c) {
     PlaneToPixel(a, b, 0, x0, y0);
     PlaneToPixel(a, b, c, x1, y1);
     if (x0 != x1 || y0 != y1) Device.Line(x0, y0, x1, y1);
-    const float d = View.windowWidth * View.scaleX;
+    const float d = DrawingWindow.windowWidth * View.scaleX;
     PlaneToPixel(a - d, b, c, x0, y0);
     PlaneToPixel(a + d, b, c, x1, y1);
     Device.Line(x0, y0, x1, y1);
@@ -203,8 +208,9 @@ void CursorReadout(float a, float b, float c) {
     const int16_t L = TextMetrics.lineHeight;
     float x, y, z;
     PlaneToWorld(a, b, c, x, y, z);
-    Device.SetWindow(View.screenMaxX - w, View.drawingHeight, View.screenMaxX, View.screenMaxY);
-    FillPanelBox(0, 0, w, View.screenMaxY - View.drawingHeight);
+    const DrawingWindowRecord& screen = DrawingWindow;
+    Device.SetWindow(screen.screenMaxX - w, screen.drawingHeight, screen.screenMaxX, screen.screenMaxY);
+    FillPanelBox(0, 0, w, screen.screenMaxY - screen.drawingHeight);
     const int16_t h = TextMetrics.charHeight, cw = TextMetrics.charWidth;
     DrawTextAt("X=" + FormatFixed(x, 10, 4), 1, L, h, cw);
     DrawTextAt("Y=" + FormatFixed(y, 10, 4), 1, 2 * (L + 1) - 1, h, cw);
@@ -215,7 +221,7 @@ void CursorReadout(float a, float b, float c) {
 void CursorLoop(Key& key, float& x, float& y, float& z) {
     View.cursorActive = 1;
     ClipToInnerWindow();
-    Device.HideMouseY(View.windowTop + View.windowHeight);
+    Device.HideMouseY(DrawingWindow.windowTop + DrawingWindow.windowHeight);
     if (View.cursorStep[0] == 0) SetAllCursorSteps(10);
     CursorPosition p = StartPosition();
     Key result = 0;

@@ -17,8 +17,8 @@ bool GridNodeCounts(int32_t& na, int32_t& nb) {
     if (!View.showGrid || !(step[0] > 0) || !(4.0 * View.scaleX < step[1]) ||
         !(4.0 * View.scaleX < step[2]))
         return false;
-    na = RoundToInt(View.windowWidth * double(View.scaleX) / step[1] * 1.2);
-    nb = RoundToInt(View.windowHeight * double(View.scaleY) / step[2] * 1.2);
+    na = RoundToInt(DrawingWindow.windowWidth * double(View.scaleX) / step[1] * 1.2);
+    nb = RoundToInt(DrawingWindow.windowHeight * double(View.scaleY) / step[2] * 1.2);
     return na <= kMaxGridColumns && nb <= kMaxGridRows;
 }
 
@@ -28,7 +28,7 @@ void DrawGrid(int16_t colour) {
     int32_t na = 0, nb = 0;
     if (GridNodeCounts(na, nb)) {
         float a0, b0, c0 = 0;
-        PixelToPlane(View.windowWidth / 2, View.windowHeight / 2, a0, b0, c0);
+        PixelToPlane(DrawingWindow.windowWidth / 2, DrawingWindow.windowHeight / 2, a0, b0, c0);
         const float* step = View.gridStep;
         // In double: far from the origin the node number does not fit an integer.
         const double startA = (RoundHalfEven(a0 / double(step[0])) - na / 2) * double(step[1]);

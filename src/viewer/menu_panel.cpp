@@ -22,7 +22,7 @@ PanelGeometry MeasurePanel() {
     PanelGeometry g;
     g.L = TextMetrics.lineHeight;
     g.P = TextMetrics.panelHeight;
-    g.C = (View.screenMaxX - g.P) / 3;
+    g.C = (DrawingWindow.screenMaxX - g.P) / 3;
     g.q = g.P / 3;
     g.rows[0] = -1;
     g.rows[1] = g.L;
@@ -36,8 +36,8 @@ void AddButton(int x1, int x2, int y1, int y2, Key key, Key ext, const char* lab
     MenuButton& b = MenuButtons.entries[++MenuButtons.last];
     b.x1 = static_cast<int16_t>(x1);
     b.x2 = static_cast<int16_t>(x2);
-    b.y1 = static_cast<int16_t>(y1 + View.drawingHeight);
-    b.y2 = static_cast<int16_t>(y2 + View.drawingHeight);
+    b.y1 = static_cast<int16_t>(y1 + DrawingWindow.drawingHeight);
+    b.y2 = static_cast<int16_t>(y2 + DrawingWindow.drawingHeight);
     b.key = key;
     b.ext = ext;
     b.label = label;
@@ -56,7 +56,9 @@ void AddKeypad(const PanelGeometry& g) {
     AddButton(X2, X3, 2 * q, 3 * q, 0, ScanPgDn, "Dn");
 }
 
-int16_t PanelRow(int16_t absoluteY) { return static_cast<int16_t>(absoluteY - View.drawingHeight); }
+int16_t PanelRow(int16_t absoluteY) {
+    return static_cast<int16_t>(absoluteY - DrawingWindow.drawingHeight);
+}
 
 void DrawButton(const MenuButton& b, int d) {
     const int x1 = b.x1 + d, x2 = b.x2 - d, y1 = PanelRow(b.y1) + d, y2 = PanelRow(b.y2) - d;
@@ -120,8 +122,8 @@ void DrawMenuPanel() {
     BuildMenuButtons();
     const PanelGeometry g = MeasurePanel();
     ClearPanelArea();
-    const int16_t panel[8] = {0, 0, View.screenMaxX, 0, View.screenMaxX,
-                              static_cast<int16_t>(g.P), 0, static_cast<int16_t>(g.P)};
+    const int16_t right = DrawingWindow.screenMaxX;
+    const int16_t panel[8] = {0, 0, right, 0, right, static_cast<int16_t>(g.P), 0, static_cast<int16_t>(g.P)};
     Device.SetColor(PanelColor);
     Device.FillPolygon(-4, panel);
     const int d = TextColor == 0 ? 1 : 0;

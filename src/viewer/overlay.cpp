@@ -37,7 +37,7 @@ void DrawAxisSign(int16_t x0, int16_t y0, float length) {
 }
 
 void DrawPlaneFrame() {
-    const float f = View.windowWidth * View.scaleX / 8;
+    const float f = DrawingWindow.windowWidth * View.scaleX / 8;
     const float g = 0.707f * f;
     const float corners[5][2] = {{f, g}, {f, -g}, {-f, -g}, {-f, g}, {f, g}};
     Device.SetWriteMode(1);
@@ -52,7 +52,7 @@ void DrawPlaneFrame() {
 }
 
 void DrawViewOverlay() {
-    if (View.showAxisSign) DrawAxisSign(50, View.windowHeight - 50, 40 * View.scaleX);
+    if (View.showAxisSign) DrawAxisSign(50, DrawingWindow.windowHeight - 50, 40 * View.scaleX);
     if (View.showGrid) DrawGrid(15);
     if (View.showPlaneFrame) DrawPlaneFrame();
 }

@@ -23,17 +23,8 @@ void SetRotationToStandard(int k) {
 // Screen size, text metrics, the whole drawing area as the window, and the aspect.
 void MeasureScreen() {
     ComputeTextMetrics();
-    View.screenMaxX = Device.GetMaxX();
-    View.screenMaxY = Device.GetMaxY();
-    View.drawingHeight = View.screenMaxY - TextMetrics.panelHeight;
-    View.windowLeft = 0;
-    View.windowTop = 0;
-    View.windowWidth = View.screenMaxX;
-    View.windowHeight = View.drawingHeight;
-    View.pixelCentre[0] = View.windowWidth / 2 - View.inset;
-    View.pixelCentre[1] = View.windowHeight / 2 - View.inset;
-    View.pixelCentre[2] = 0;
-    double aspect = (172.0 / View.screenMaxX) / (130.0 / View.screenMaxY);
+    SetWholeDrawingArea();
+    double aspect = (172.0 / DrawingWindow.screenMaxX) / (130.0 / DrawingWindow.screenMaxY);
     View.aspect = std::isfinite(aspect) && aspect > 0 ? static_cast<float>(aspect) : 1.0f;
 }
 
@@ -47,8 +38,8 @@ void ResetStoredViews() {
 }
 
 void ResetStepsAndSwitches() {
-    View.panStepX = View.windowWidth / 4;
-    View.panStepY = View.windowHeight / 4;
+    View.panStepX = DrawingWindow.windowWidth / 4;
+    View.panStepY = DrawingWindow.windowHeight / 4;
     for (int i = 0; i < 3; ++i) View.planeOrigin[i] = View.cursorPoint[i] = 0;
     View.planeDepth = 0;
     for (float& step : View.gridStep) step = 10;
@@ -65,7 +56,7 @@ void ResetStepsAndSwitches() {
 void ResetView() {
     Device.OpenGraphics();
     MeasureScreen();
-    View.markerColour = 15;
+    DrawingWindow.markerColour = 15;
     DrawingWindow.markerNumber = 0;
     ClearDrawingArea();
     for (float& c : View.viewCentre) c = 0;

@@ -20,7 +20,7 @@ Key AskForView(const char* question, int16_t kind) {
 
 // A new layout starts on a cleared drawing area, the current view stored first.
 void BeginLayout() {
-    Device.SetWindow(0, 0, View.screenMaxX, View.drawingHeight);
+    Device.SetWindow(0, 0, DrawingWindow.screenMaxX, DrawingWindow.drawingHeight);
     Device.ClearWindow();
     StoreView(WindowViewKind, View.windowLayout);
 }

@@ -1,5 +1,5 @@
 // ViewState: everything the viewer knows about the current view (rotation, scales,
-// centre, window geometry, working plane, steps, switches, stored views), the nine
+// centre, window layout, working plane, steps, switches, stored views), the nine
 // standard views, the transforms between world, view, pixel and working-plane
 // coordinates, the world drawing primitives, line coefficients, FitView and ResetView.
 //
@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 
 #include "ui/text.h"
 #include "ui/ui_toolkit.h"
@@ -23,22 +24,15 @@ struct SavedView {
 constexpr int kUserViewCount = 9;    // userViews [1..9]
 constexpr int kWindowCount = 7;      // windowViews [1..7]
 
+// The screen and the current window's geometry (screenMaxX, screenMaxY, drawingHeight,
+// windowLeft, windowTop, windowWidth, windowHeight, pixelCentre, markerColour) live in
+// the UI toolkit's DrawingWindow record and the frame inset in FrameInset, because the
+// text and panel procedures need them too; the viewer reads and writes them there.
 struct ViewState {
     double rotation[3][3];           // rows: the view axes u, v, w in world coordinates
     float scaleX, scaleY, scaleZ;    // world units per pixel along u, v, w
     float viewCentre[3];             // view point shown at pixelCentre (w stays 0)
     float aspect;                    // width of a pixel over its height
-    // The screen and window geometry lives in the UI toolkit's DrawingWindow record (the
-    // text and panel procedures need it); these names refer to it.
-    int16_t (&pixelCentre)[3] = DrawingWindow.pixelCentre;  // pixel of viewCentre
-    int16_t& screenMaxX = DrawingWindow.screenMaxX;         // largest screen coordinates
-    int16_t& screenMaxY = DrawingWindow.screenMaxY;
-    int16_t& drawingHeight = DrawingWindow.drawingHeight;   // the panel starts here
-    int16_t& windowLeft = DrawingWindow.windowLeft;         // the current drawing window
-    int16_t& windowTop = DrawingWindow.windowTop;
-    int16_t& windowWidth = DrawingWindow.windowWidth;
-    int16_t& windowHeight = DrawingWindow.windowHeight;
-    int16_t& inset = FrameInset;                            // kept free inside the frame
     int16_t windowLayout;            // current window 1..7
     double planeAxes[3][3];          // rows: working plane a and b axes and its normal
     float planeOrigin[3];            // a point of the working plane (world)
@@ -58,8 +52,9 @@ struct ViewState {
     float cursorViewPoint[2];        // the same in view-plane coordinates
     int16_t cursorActive;            // 1 while the cursor loop runs
     int16_t zoomCorner[2];           // first corner of the window zoom, pixels
-    int16_t& markerColour = DrawingWindow.markerColour;     // active-window marker colour
 };
+
+static_assert(std::is_trivially_copyable_v<ViewState>, "a view state can be kept and given back");
 
 extern ViewState View;
 

@@ -58,11 +58,13 @@ void ViewToWorld(float u, float v, float w, float& x, float& y, float& z) {
     z = static_cast<float>(r[0][2] * u + r[1][2] * v + r[2][2] * w);
 }
 
+// Rounding to nearest takes a half to the even neighbour; the sign of a zero offset
+// does not matter once the centre is added.
 void ViewToPixel(float u, float v, int16_t& px, int16_t& py) {
-    px = ToPixel(RoundHalfEven((double(u) - View.viewCentre[0]) / View.scaleX) +
-                 View.pixelCentre[0]);
-    py = ToPixel(View.pixelCentre[1] -
-                 RoundHalfEven((double(v) - View.viewCentre[1]) / View.scaleY));
+    const ViewState& w = View;
+    const int16_t(&centre)[3] = DrawingWindow.pixelCentre;
+    px = ToPixel(std::nearbyint((double(u) - w.viewCentre[0]) / w.scaleX) + centre[0]);
+    py = ToPixel(centre[1] - std::nearbyint((double(v) - w.viewCentre[1]) / w.scaleY));
 }
 
 void WorldToPixel(float x, float y, float z, int16_t& px, int16_t& py) {
@@ -76,12 +78,13 @@ void WorldToPixel3(float x, float y, float z, int16_t& px, int16_t& py, int16_t&
     WorldToView3(x, y, z, u, v, w);
     ViewToPixel(u, v, px, py);
     pz = ToPixel(RoundHalfEven((double(w) - View.viewCentre[2]) / View.scaleZ) +
-                 View.pixelCentre[2]);
+                 DrawingWindow.pixelCentre[2]);
 }
 
 void PixelToView(int16_t px, int16_t py, float& u, float& v) {
-    u = static_cast<float>((px - View.pixelCentre[0]) * double(View.scaleX) + View.viewCentre[0]);
-    v = static_cast<float>(View.viewCentre[1] - (py - View.pixelCentre[1]) * double(View.scaleY));
+    const int16_t* centre = DrawingWindow.pixelCentre;
+    u = static_cast<float>((px - centre[0]) * double(View.scaleX) + View.viewCentre[0]);
+    v = static_cast<float>(View.viewCentre[1] - (py - centre[1]) * double(View.scaleY));
 }
 
 void PlaneToWorld(float a, float b, float c, float& x, float& y, float& z) {
@@ -170,8 +173,8 @@ void FitView(float umin, float vmin, float umax, float vmax) {
         !std::isfinite(vmax))
         return;  // nothing sensible to fit
     // 7 pixels of margin in total; a window too small for it counts as one pixel.
-    double sx = (double(umax) - umin) / std::max(1, View.windowWidth - 7);
-    double sy = (double(vmax) - vmin) / std::max(1, View.windowHeight - 7);
+    double sx = (double(umax) - umin) / std::max(1, DrawingWindow.windowWidth - 7);
+    double sy = (double(vmax) - vmin) / std::max(1, DrawingWindow.windowHeight - 7);
     if (View.aspect * sy < sx) sy = sx / View.aspect;
     if (sy == 0 || !std::isfinite(sy)) sy = 1;
     View.scaleY = static_cast<float>(sy);

@@ -38,8 +38,8 @@ void CtrlZ() { Hooks.CtrlZHook(); }
 
 void SetPanMode(int16_t divisor) {
     View.arrowsRotate = 0;
-    View.panStepX = View.windowWidth / divisor;
-    View.panStepY = View.windowHeight / divisor;
+    View.panStepX = DrawingWindow.windowWidth / divisor;
+    View.panStepY = DrawingWindow.windowHeight / divisor;
 }
 void PanByQuarters() { SetPanMode(4); }
 void PanByEighths() { SetPanMode(8); }

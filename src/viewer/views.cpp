@@ -3,7 +3,6 @@
 #include "viewer/views.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "device/device_table.h"
 #include "ui/text.h"
@@ -12,6 +11,9 @@
 #include "viewer/view_state.h"
 
 namespace {
+
+// A window's frame sits one pixel in from the window's corner.
+constexpr int16_t kWindowFrameCorner = 1;
 
 SavedView* StoredViewSlot(int16_t kind, int16_t k) {
     if (kind == UserViewKind && k >= 1 && k <= kUserViewCount) return &View.userViews[k];
@@ -35,21 +37,9 @@ void PlaneFromRotation() {
 void EraseWindowMarker() {
     ClipToInnerWindow();
     Device.SetColor(0);
-    const int i = View.inset, h = TextMetrics.charHeight, numberAt = i + h + 1;
+    const int i = FrameInset, h = TextMetrics.charHeight, numberAt = i + h + 1;
     const int right = std::max(i + 24, numberAt + h), bottom = std::max(i + 9, numberAt);
     for (int y = i + 1; y <= bottom; ++y) Device.Line(i + 1, y, right, y);
-}
-
-void DrawWindowFrame() {
-    Device.SetColor(WindowFrameColor);
-    Device.SetLineStyle(0, 0, 3);
-    const int16_t w = View.windowWidth, h = View.windowHeight;
-    Device.MoveTo(1, 1);
-    Device.LineTo(w - 1, 1);
-    Device.LineTo(w - 1, h - 2);
-    Device.LineTo(1, h - 2);
-    Device.LineTo(1, 1);
-    Device.SetLineStyle(0, 0, 1);
 }
 
 }  // namespace
@@ -82,7 +72,7 @@ void RecallView(int16_t kind, int16_t k) {
 }
 
 bool WindowGeometry(int16_t n, int16_t& left, int16_t& top, int16_t& width, int16_t& height) {
-    const int X = View.screenMaxX, H = View.drawingHeight;
+    const int X = DrawingWindow.screenMaxX, H = DrawingWindow.drawingHeight;
     const int table[kWindowCount + 1][4] = {
         {0, 0, 0, 0},
         {0, 0, X, H - 1},
@@ -103,13 +93,13 @@ bool WindowGeometry(int16_t n, int16_t& left, int16_t& top, int16_t& width, int1
 
 void SelectWindow(int16_t n) {
     EraseWindowMarker();
-    Device.SetColor(View.markerColour);
-    const bool known =
-        WindowGeometry(n, View.windowLeft, View.windowTop, View.windowWidth, View.windowHeight);
-    View.pixelCentre[0] = View.windowWidth / 2 - View.inset;
-    View.pixelCentre[1] = View.windowHeight / 2 - View.inset;
-    View.panStepX = View.windowWidth / 4;
-    View.panStepY = View.windowHeight / 4;
+    Device.SetColor(DrawingWindow.markerColour);
+    DrawingWindowRecord& w = DrawingWindow;
+    const bool known = WindowGeometry(n, w.windowLeft, w.windowTop, w.windowWidth, w.windowHeight);
+    w.pixelCentre[0] = w.windowWidth / 2 - FrameInset;
+    w.pixelCentre[1] = w.windowHeight / 2 - FrameInset;
+    View.panStepX = w.windowWidth / 4;
+    View.panStepY = w.windowHeight / 4;
     ClipToInnerWindow();
     if (!known) return;  // an unknown window keeps the geometry and the layout
     if (n != 1) RecallView(WindowViewKind, n);
@@ -118,59 +108,23 @@ void SelectWindow(int16_t n) {
 
 void PrepareWindow() {
     ComputeTextMetrics();
-    View.screenMaxX = Device.GetMaxX();
-    View.screenMaxY = Device.GetMaxY();
-    View.drawingHeight = View.screenMaxY - TextMetrics.panelHeight;
-    View.windowLeft = View.windowTop = 0;
-    View.windowWidth = View.screenMaxX;
-    View.windowHeight = View.drawingHeight;
+    SetWholeDrawingArea();
     // A redraw keeps the pan step chosen with "." or ">"; selecting another window
     // sets it to a quarter of that window.
     const int16_t panStepX = View.panStepX, panStepY = View.panStepY;
     SelectWindow(View.windowLayout);
     View.panStepX = panStepX;
     View.panStepY = panStepY;
-    ClipToWindow();
-    Device.SetBackColor(0);
-    Device.ClearWindow();
-    Device.AfterClear();
-    DrawWindowFrame();
-    ClipToInnerWindow();
-    DrawWindowMarker();
-}
-
-// What a preview borrows from the view and gives back.
-struct BorrowedView {
-    float scaleX, scaleY, centreU, centreV;
-    double rotation[3][3], planeAxes[3][3];
-};
-
-static void KeepView(BorrowedView& kept) {
-    kept.scaleX = View.scaleX;
-    kept.scaleY = View.scaleY;
-    kept.centreU = View.viewCentre[0];
-    kept.centreV = View.viewCentre[1];
-    std::memcpy(kept.rotation, View.rotation, sizeof kept.rotation);
-    std::memcpy(kept.planeAxes, View.planeAxes, sizeof kept.planeAxes);
-}
-
-static void GiveViewBack(const BorrowedView& kept) {
-    View.scaleX = kept.scaleX;
-    View.scaleY = kept.scaleY;
-    View.viewCentre[0] = kept.centreU;
-    View.viewCentre[1] = kept.centreV;
-    std::memcpy(View.rotation, kept.rotation, sizeof kept.rotation);
-    std::memcpy(View.planeAxes, kept.planeAxes, sizeof kept.planeAxes);
+    ClearAndFrameWindow(kWindowFrameCorner);
 }
 
 void ViewPreviews(int16_t kind) {
     for (int16_t i = 1; i <= 9; ++i) {
         const char digit[2] = {static_cast<char>('0' + i), 0};
         DrawTextAt(digit, 70 * i - 50, 18, 7, 14);
-        BorrowedView kept;
-        KeepView(kept);
+        const ViewState kept = View;  // a preview borrows the view and gives it back
         RecallView(kind, i);
         DrawAxisSign(70 * i - 50, 30, 12 * View.scaleX);
-        GiveViewBack(kept);
+        View = kept;
     }
 }

@@ -28,8 +28,8 @@ void DrawCornerCrosshair(float a, float b, float c) {
     int16_t px, py;
     PlaneToPixel(a, b, c, px, py);
     BeginDottedXor();
-    Device.Line(0, py, View.windowWidth, py);
-    Device.Line(px, 0, px, View.windowHeight);
+    Device.Line(0, py, DrawingWindow.windowWidth, py);
+    Device.Line(px, 0, px, DrawingWindow.windowHeight);
     EndDottedXor();
     View.zoomCorner[0] = px;
     View.zoomCorner[1] = py;

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "base/numbers.h"
 
@@ -9,6 +11,29 @@ TEST(Numbers, RoundHalfEven) {
     struct Case { double in, out; } cases[] = {
         {0.5, 0}, {1.5, 2}, {2.5, 2}, {-0.5, 0}, {-1.5, -2}, {2.4999, 2}, {2.5001, 3}, {-2.6, -3}};
     for (auto c : cases) EXPECT_EQ(RoundHalfEven(c.in), c.out) << c.in;
+}
+
+// Rounding to nearest gives what counting from the floor gave, signs of zero included,
+// for halves, their neighbours one ulp away, large and non-finite values.
+TEST(Numbers, RoundHalfEvenMatchesCountingFromTheFloor) {
+    auto fromFloor = [](double v) {
+        if (!std::isfinite(v)) return v;
+        const double f = std::floor(v), diff = v - f;
+        if (diff != 0.5) return diff < 0.5 ? f : f + 1.0;
+        return std::fmod(f, 2.0) == 0.0 ? f : f + 1.0;
+    };
+    std::vector<double> values = {0.0, -0.0, 4503599627370495.5, 4503599627370497.0, 1e300, -1e300,
+                                  std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                                  std::numeric_limits<double>::denorm_min(), -std::numeric_limits<double>::denorm_min()};
+    for (int k = -40; k <= 40; ++k)
+        for (double half : {k + 0.5, k * 0.25, k * 1.1})
+            for (double v : {half, std::nextafter(half, -1e9), std::nextafter(half, 1e9)}) values.push_back(v);
+    for (double v : values) {
+        const double expected = fromFloor(v), got = RoundHalfEven(v);
+        EXPECT_EQ(got, expected) << v;
+        EXPECT_EQ(std::signbit(got), std::signbit(expected)) << v;
+    }
+    EXPECT_TRUE(std::isnan(RoundHalfEven(std::nan(""))));
 }
 
 TEST(Numbers, ConversionsClampAndRejectNaN) {
@@ -32,9 +57,18 @@ TEST(Numbers, ParseReal) {
     EXPECT_EQ(v, -2.5);
     EXPECT_TRUE(ParseReal(".5", v));
     EXPECT_EQ(v, 0.5);
-    for (const char* bad : {"", "abc", "12x", "3,5", "- 5", "nan", "1e999"}) {
+    // Too small for a double is a number all the same: it rounds towards zero.
+    for (const char* tiny : {"1e-310", "-1e-400", "1e-300"}) {
         v = 7;
-        EXPECT_FALSE(ParseReal(bad, v)) << bad;
+        EXPECT_TRUE(ParseReal(tiny, v)) << tiny;
+        EXPECT_LT(std::fabs(v), 1e-299) << tiny;
+    }
+    const std::vector<std::string> bad = {
+        "", "abc", "12x", "3,5", "- 5", "nan", "inf", "1e999", "0x10", "0x1p3", ".", "1e", "e5",
+        "1e+", std::string("0\0", 2), std::string("1\0" "5", 3)};
+    for (const std::string& text : bad) {
+        v = 7;
+        EXPECT_FALSE(ParseReal(text, v)) << text;
         EXPECT_EQ(v, 7);
     }
 }

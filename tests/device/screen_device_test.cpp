@@ -67,6 +67,14 @@ TEST_F(ScreenDeviceTest, TheStopTestTakesOnlyAnEscAtTheHeadOfTheQueue) {
     EXPECT_FALSE(TakeWaitingEscape());  // the do-nothing binding never sees a key
 }
 
+TEST_F(ScreenDeviceTest, AKeyOfZeroAndZeroGivesTwoZerosThenWaits) {
+    platform::PushKey(0, 0);
+    Queue("x");
+    EXPECT_EQ(Device.ReadKey(), 0);
+    EXPECT_EQ(Device.ReadKey(), 0);
+    EXPECT_EQ(Device.ReadKey(), 'x');
+}
+
 TEST_F(ScreenDeviceTest, GreyKeyPrefixActsLikeTheKeypadArrow) {
     platform::PushKey(0xE0, 72);
     platform::PushKey(0, 72);

@@ -13,7 +13,7 @@
 
 #include "base/cp866.h"
 #include "files/aer_file.h"
-#include "files/replace_file.h"
+#include "base/replace_file.h"
 #include "fileselect/disk_names.h"
 #include "files_fixture.h"
 #include "model/aircraft_params.h"
@@ -158,6 +158,17 @@ INSTANTIATE_TEST_SUITE_P(
                     FailureCase{"MissingDirectory", "none/PLANE", "", ENOENT},
                     FailureCase{"ReadOnlyPlace", "/proc/PLANE", "", ENOENT}),
     [](const testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
+
+// A long name gives way to the reason, which stays whole on the panel line.
+TEST_F(FileMenuFailure, LongNameLosesItsStartNotTheReason) {
+    std::string typed = "none/" + std::string(60, 'A') + "_the_end_of_the_name";
+    std::string shown = "Ошибка ввода-вывода: ..."_cp + (typed + ".AER").substr(typed.size() + 4 - 36) +
+                        ": нет такого файла или каталога"_cp;
+    ASSERT_EQ(shown.size(), 91u);  // the width of a 640-pixel panel
+    Key key = RunUntilTheMessage("1 \"" + typed + "\" Enter Enter", shown);
+    EXPECT_EQ(key, KeyEsc);
+    EXPECT_TRUE(MessageShown);
+}
 
 // While it lives, a superuser runs with the effective user id of "nobody", for whom
 // permission bits count (they do not stop the superuser); anyone else stays as they are.

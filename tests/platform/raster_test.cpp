@@ -268,4 +268,27 @@ TEST_F(RasterTest, FarAwayLinesCostNothingAndDrawNothing) {
     EXPECT_EQ(Row(24), std::string(64, 'F'));
 }
 
+// Plain solid lines take shorter paths (runs, unclipped steps) than the per-pixel pen.
+// On a cleared screen an exclusive-or line lights the same pixels as a copied one, and
+// it always goes through the per-pixel pen, so the two must agree for every direction,
+// length and position against the viewport: inside, across its edges, outside.
+TEST_F(RasterTest, PlainLinesLightThePixelsOfThePerPixelPen) {
+    SetViewport(5, 4, 50, 40, true);
+    const int ends[] = {-9, -1, 0, 3, 17, 45, 46, 60};
+    for (int x1 : ends)
+        for (int y1 : ends)
+            for (int x2 : ends)
+                for (int y2 : {0, 1, 17, 36, 37, -3, 50}) {
+                    ClearDevice();
+                    Line(x1, y1, x2, y2);
+                    std::vector<uint8_t> copied(Pixels(), Pixels() + Width() * Height());
+                    ClearDevice();
+                    SetWriteMode(kXorPut);
+                    Line(x1, y1, x2, y2);
+                    SetWriteMode(kCopyPut);
+                    ASSERT_EQ(copied, std::vector<uint8_t>(Pixels(), Pixels() + Width() * Height()))
+                        << x1 << "," << y1 << " - " << x2 << "," << y2;
+                }
+}
+
 }  // namespace

@@ -7,7 +7,7 @@
 #include <random>
 #include <sstream>
 
-#include "temp_dir.h"
+#include "support/scratch_directory.h"
 
 static bool Read(const std::string& text, PlotFile& plot, PlotReadError& error) {
     std::istringstream in(text);
@@ -34,6 +34,18 @@ TEST(PlotFileRead, AcceptsLfBlankLinesAndIgnoresWhatFollowsTheEndMark) {
     ASSERT_TRUE(Read("\n1 2 10\n\n   \n3 4 0\n0 0 -1\nanything at all\n", plot, error));
     EXPECT_EQ(plot.header, "");
     EXPECT_EQ(plot.actions.size(), 2u);
+}
+
+// The numbers of the aircraft file: decimal only, a tiny value read as the zero it rounds
+// to, no byte after the digits.
+TEST(PlotFileRead, NumbersFollowTheAircraftFileSyntax) {
+    PlotFile plot;
+    PlotReadError error;
+    ASSERT_TRUE(Read("h\n1e-310 -1e-300 15\n0 0 -1\n", plot, error)) << error.reason;
+    EXPECT_LT(std::fabs(plot.actions[0].u), 1e-299);
+    EXPECT_LT(std::fabs(plot.actions[0].v), 1e-299);
+    EXPECT_FALSE(Read(std::string("h\n1 2 15\n0\0 2 0\n0 0 -1\n", 23), plot, error));
+    EXPECT_EQ(error.line, 3);
 }
 
 TEST(PlotFileRead, EndMarkAloneIsAnEmptyDrawing) {
@@ -73,6 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                     MalformedCase{"TextForNumber", "h\n1 x 15\n0 0 -1\n", 2},
                     MalformedCase{"NotFinite", "h\nnan 2 15\n0 0 -1\n", 2},
                     MalformedCase{"HugeCoordinate", "h\n1e300 2 15\n0 0 -1\n", 2},
+                    MalformedCase{"Hexadecimal", "h\n0x10 2 15\n0 0 -1\n", 2},
                     MalformedCase{"RealPen", "h\n1 2 1.5\n0 0 -1\n", 2},
                     MalformedCase{"PenAbove15", "h\n1 2 16\n0 0 -1\n", 2},
                     MalformedCase{"PenBelowEndMark", "h\n1 2 -2\n0 0 -1\n", 2},
@@ -80,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<MalformedCase>& info) { return info.param.name; });
 
 TEST(PlotFileRead, MissingFileIsReportedWithoutALine) {
-    TempDir dir;
+    ScratchDirectory dir;
     PlotFile plot;
     PlotReadError error;
     EXPECT_FALSE(ReadPlotFile(dir.File("NONE.UGF"), plot, error));
@@ -88,7 +101,7 @@ TEST(PlotFileRead, MissingFileIsReportedWithoutALine) {
 }
 
 TEST(PlotFileRead, ReadsFromDisk) {
-    TempDir dir;
+    ScratchDirectory dir;
     PlotFile plot;
     PlotReadError error;
     ASSERT_TRUE(ReadPlotFile(dir.Write("A.UGF", "h\r\n1 1 12\r\n2 2 0\r\n0 0 -1\r\n"), plot, error));

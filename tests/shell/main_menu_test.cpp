@@ -72,4 +72,21 @@ TEST_F(Started, StartUpLeavesTheViewerAndHooksSetForTheAircraft) {
     EXPECT_GT(Aircraft.takeoffMass, 0.0f);
 }
 
+int GraphicsClosings = 0;
+void CountClosing() { ++GraphicsClosings; }
+
+// The window's close and the end of the main loop may both lead to the shutdown steps:
+// they run once, from the start of start-up on.
+TEST_F(Started, ShutdownStepsRunOnceAfterStartUp) {
+    EXPECT_EQ(ProgramStage, StartupStage::Running);
+    void (*const closeGraphics)() = Device.CloseGraphics;
+    Device.CloseGraphics = CountClosing;
+    GraphicsClosings = 0;
+    ShutdownProgram();
+    ShutdownProgram();
+    EXPECT_EQ(GraphicsClosings, 1);
+    EXPECT_EQ(ProgramStage, StartupStage::Down);
+    Device.CloseGraphics = closeGraphics;
+}
+
 }  // namespace

@@ -101,7 +101,7 @@ TEST_F(Cursor, StartsInTheWindowCentreWhenTheLastPointIsOutside) {
     float p[3];
     Run("P", p);
     float u, v;
-    PixelToView(View.windowWidth / 2, View.windowHeight / 2, u, v);
+    PixelToView(DrawingWindow.windowWidth / 2, DrawingWindow.windowHeight / 2, u, v);
     EXPECT_NEAR(p[0], u, 1e-3);
     EXPECT_NEAR(p[1], v, 1e-3);
 }

@@ -56,7 +56,7 @@ TEST_F(Grid, FiveUnitsApartInASmallWindow) {
     SelectWindow(4);
     View.scaleX = View.scaleY = 1;
     View.viewCentre[0] = View.viewCentre[1] = 0;
-    Device.SetWindow(0, 0, View.screenMaxX, View.screenMaxY);
+    Device.SetWindow(0, 0, DrawingWindow.screenMaxX, DrawingWindow.screenMaxY);
     Device.ClearWindow();
     ClipToInnerWindow();
     EXPECT_GT(DotsDrawnWith(5), 0);

@@ -35,8 +35,8 @@ void DrawTestPicture() {
 void ScreenOfWorld(float x, float y, float z, int& sx, int& sy) {
     int16_t px, py;
     WorldToPixel(x, y, z, px, py);
-    sx = px + View.windowLeft + View.inset;
-    sy = py + View.windowTop + View.inset;
+    sx = px + DrawingWindow.windowLeft + FrameInset;
+    sy = py + DrawingWindow.windowTop + FrameInset;
 }
 
 uint8_t PixelAtWorld(float x, float y, float z) {
@@ -54,8 +54,8 @@ int CountPixels(int x1, int y1, int x2, int y2, uint8_t colour) {
 
 std::vector<uint8_t> PanelPixels() {
     std::vector<uint8_t> pixels;
-    for (int y = View.drawingHeight; y <= View.screenMaxY; ++y)
-        for (int x = 0; x <= View.screenMaxX; ++x) pixels.push_back(platform::PixelAt(x, y));
+    for (int y = DrawingWindow.drawingHeight; y <= DrawingWindow.screenMaxY; ++y)
+        for (int x = 0; x <= DrawingWindow.screenMaxX; ++x) pixels.push_back(platform::PixelAt(x, y));
     return pixels;
 }
 
@@ -136,13 +136,7 @@ void HeadlessViewer::LikeTheShell() {
 
 void HeadlessViewer::TearDown() {
     ReleaseList();
-    platform::Shutdown();
-    ShutdownUiToolkit();
-}
-
-void HeadlessViewer::Keys(const std::string& script) {
-    std::string error;
-    ASSERT_TRUE(platform::QueueKeyScript(script, error)) << error;
+    ShutDownHeadless();
 }
 
 Key HeadlessViewer::Choose(int16_t count) {

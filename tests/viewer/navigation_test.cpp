@@ -25,7 +25,7 @@ protected:
 TEST_F(Navigation, FitShowsTheWholeSquareCentred) {
     EXPECT_NEAR(View.viewCentre[0], 50, 1e-3);
     EXPECT_NEAR(View.viewCentre[1], 50, 1e-3);
-    EXPECT_NEAR(View.scaleY, 100.0 / (View.windowHeight - 7), 1e-6);
+    EXPECT_NEAR(View.scaleY, 100.0 / (DrawingWindow.windowHeight - 7), 1e-6);
     EXPECT_EQ(PixelAtWorld(0, 0, 0), 15);
     EXPECT_EQ(PixelAtWorld(100, 100, 0), 15);
     EXPECT_EQ(PixelAtWorld(50, 20, 0), 0);
@@ -71,8 +71,8 @@ TEST_F(Navigation, PanSteps) {
         const float u = View.viewCentre[0], v = View.viewCentre[1];
         Keys(c.keys);
         Choose();
-        EXPECT_NEAR(View.viewCentre[0] - u, c.du * (View.windowWidth / 4) * View.scaleX, 1e-3) << c.keys;
-        EXPECT_NEAR(View.viewCentre[1] - v, c.dv * (View.windowHeight / 4) * View.scaleY, 1e-3) << c.keys;
+        EXPECT_NEAR(View.viewCentre[0] - u, c.du * (DrawingWindow.windowWidth / 4) * View.scaleX, 1e-3) << c.keys;
+        EXPECT_NEAR(View.viewCentre[1] - v, c.dv * (DrawingWindow.windowHeight / 4) * View.scaleY, 1e-3) << c.keys;
     }
 }
 
@@ -83,7 +83,7 @@ TEST_F(Navigation, UpMovesThePictureUpByAQuarterWindow) {
     Choose();
     ScreenOfWorld(0, 0, 0, x1, y1);
     EXPECT_EQ(x1, x0);
-    EXPECT_NEAR(y0 - y1, View.windowHeight / 4, 1);
+    EXPECT_NEAR(y0 - y1, DrawingWindow.windowHeight / 4, 1);
     EXPECT_EQ(PixelAtWorld(0, 0, 0), 15);  // redrawn at the new place
 }
 
@@ -91,11 +91,11 @@ TEST_F(Navigation, EighthStepThenQuarterAgain) {
     const float u = View.viewCentre[0];
     Keys("> Right Esc");
     Choose();
-    EXPECT_NEAR(u - View.viewCentre[0], (View.windowWidth / 8) * View.scaleX, 1e-3);
-    EXPECT_EQ(View.panStepX, View.windowWidth / 8);
+    EXPECT_NEAR(u - View.viewCentre[0], (DrawingWindow.windowWidth / 8) * View.scaleX, 1e-3);
+    EXPECT_EQ(View.panStepX, DrawingWindow.windowWidth / 8);
     Keys(". Esc");
     Choose();
-    EXPECT_EQ(View.panStepX, View.windowWidth / 4);
+    EXPECT_EQ(View.panStepX, DrawingWindow.windowWidth / 4);
     EXPECT_EQ(View.arrowsRotate, 0);
 }
 
@@ -228,7 +228,7 @@ TEST_F(Navigation, ColourSchemeSwitchesAndComesBack) {
     EXPECT_EQ(WindowFrameColor, 7);
     EXPECT_EQ(ButtonLightColor, 15);
     EXPECT_EQ(ButtonShadeColor, 0);
-    EXPECT_EQ(platform::PixelAt(View.screenMaxX - 2, View.screenMaxY - 2), 7);  // panel redrawn
+    EXPECT_EQ(platform::PixelAt(DrawingWindow.screenMaxX - 2, DrawingWindow.screenMaxY - 2), 7);  // panel redrawn
     Keys("; Esc");
     Choose();
     EXPECT_EQ(TextColor, 15);

@@ -18,8 +18,8 @@ void SetIdentityView() {
     for (float& c : View.viewCentre) c = 0;
     for (float& c : View.planeOrigin) c = 0;
     View.planeDepth = 0;
-    View.pixelCentre[0] = 318, View.pixelCentre[1] = 210, View.pixelCentre[2] = 0;
-    View.windowWidth = 639, View.windowHeight = 423;
+    DrawingWindow.pixelCentre[0] = 318, DrawingWindow.pixelCentre[1] = 210, DrawingWindow.pixelCentre[2] = 0;
+    DrawingWindow.windowWidth = 639, DrawingWindow.windowHeight = 423;
     View.aspect = 1;
 }
 
@@ -58,7 +58,7 @@ TEST_F(ViewTransform, FitOfAPointAndOfNonsense) {
     FitView(NAN, 0, 1, 1);  // not a rectangle: the view stays
     EXPECT_FLOAT_EQ(View.scaleY, 1);
     EXPECT_FLOAT_EQ(View.viewCentre[0], 5);
-    View.windowWidth = View.windowHeight = 3;  // too small for the margin: no division by 0
+    DrawingWindow.windowWidth = DrawingWindow.windowHeight = 3;  // too small for the margin: no division by 0
     FitView(0, 0, 10, 10);
     EXPECT_TRUE(std::isfinite(View.scaleX));
 }
@@ -143,7 +143,7 @@ TEST_F(ViewTransform, PointMarkerIsADiamondOfTwoPixels) {
     Device.MoveTo = RecordMove;
     Device.LineTo = RecordLine;
     Calls.clear();
-    View.pixelCentre[0] = View.pixelCentre[1] = 0;
+    DrawingWindow.pixelCentre[0] = DrawingWindow.pixelCentre[1] = 0;
     DrawPointMarker(100, -100, 0);
     Device = saved;
     const std::vector<std::pair<char, std::pair<int, int>>> expected = {

@@ -52,6 +52,27 @@ TEST_F(Views, StoreAndRecallByKind) {
     EXPECT_TRUE(RotationNear(View.planeAxes, View.rotation));
 }
 
+// The previews of the V and Ctrl-V prompts recall each view in turn, the working plane
+// following; afterwards the view and the plane are as they were.
+TEST_F(Views, PreviewsGiveTheViewBack) {
+    View.scaleX = 5, View.scaleY = 6, View.viewCentre[0] = 7, View.viewCentre[1] = 8;
+    RecallView(StandardViewKind, 3);
+    StoreView(UserViewKind, 2);
+    LikeTheShell();
+    View.planeFollowsView = 1;
+    const ViewState before = View;
+    for (int16_t kind : {UserViewKind, StandardViewKind}) {
+        ClearPanelArea();
+        ViewPreviews(kind);
+        EXPECT_EQ(View.scaleX, before.scaleX) << kind;
+        EXPECT_EQ(View.scaleY, before.scaleY) << kind;
+        EXPECT_EQ(View.viewCentre[0], before.viewCentre[0]) << kind;
+        EXPECT_EQ(View.viewCentre[1], before.viewCentre[1]) << kind;
+        EXPECT_TRUE(RotationNear(View.rotation, before.rotation, 0)) << kind;
+        EXPECT_TRUE(RotationNear(View.planeAxes, before.planeAxes, 0)) << kind;
+    }
+}
+
 TEST_F(Views, TabInEachLayout) {
     Keys("Tab Esc");
     Choose();
@@ -74,11 +95,11 @@ TEST_F(Views, TabInEachLayout) {
     Keys("! Esc");
     Choose();
     EXPECT_EQ(View.windowLayout, 1);
-    EXPECT_EQ(View.windowWidth, View.screenMaxX);
+    EXPECT_EQ(DrawingWindow.windowWidth, DrawingWindow.screenMaxX);
 }
 
 TEST_F(Views, WindowGeometryOfTheLayouts) {
-    const int X = View.screenMaxX, H = View.drawingHeight;
+    const int X = DrawingWindow.screenMaxX, H = DrawingWindow.drawingHeight;
     struct Case { int16_t n; int left, top, width, height; };
     const Case cases[] = {{1, 0, 0, X, H - 1}, {2, 0, 0, 5 * X / 8 - 2, H - 1},
                           {3, 5 * X / 8, 0, 3 * X / 8, H - 1}, {4, 0, 0, X / 2 - 2, H / 2 - 2},
@@ -86,33 +107,33 @@ TEST_F(Views, WindowGeometryOfTheLayouts) {
                           {7, X / 2, H / 2, X / 2, H / 2}};
     for (const Case& c : cases) {
         SelectWindow(c.n);
-        EXPECT_EQ(View.windowLeft, c.left) << c.n;
-        EXPECT_EQ(View.windowTop, c.top) << c.n;
-        EXPECT_EQ(View.windowWidth, c.width) << c.n;
-        EXPECT_EQ(View.windowHeight, c.height) << c.n;
-        EXPECT_EQ(View.pixelCentre[0], c.width / 2 - 1) << c.n;
+        EXPECT_EQ(DrawingWindow.windowLeft, c.left) << c.n;
+        EXPECT_EQ(DrawingWindow.windowTop, c.top) << c.n;
+        EXPECT_EQ(DrawingWindow.windowWidth, c.width) << c.n;
+        EXPECT_EQ(DrawingWindow.windowHeight, c.height) << c.n;
+        EXPECT_EQ(DrawingWindow.pixelCentre[0], c.width / 2 - 1) << c.n;
         EXPECT_EQ(View.panStepY, c.height / 4) << c.n;
         EXPECT_EQ(View.windowLayout, c.n);
     }
     SelectWindow(9);  // unknown: geometry and layout stay
     EXPECT_EQ(View.windowLayout, 7);
-    EXPECT_EQ(View.windowLeft, X / 2);
+    EXPECT_EQ(DrawingWindow.windowLeft, X / 2);
 }
 
 TEST_F(Views, PreparedWindowHasItsFrameAndTheMarkerMovesWithTheWindow) {
     Keys("@ Esc");
     Choose();
-    const int X = View.screenMaxX, H = View.drawingHeight;
+    const int X = DrawingWindow.screenMaxX, H = DrawingWindow.drawingHeight;
     const int rightLeft = 5 * X / 8, rightWidth = 3 * X / 8;
     EXPECT_EQ(platform::PixelAt(rightLeft + 1, H / 2), WindowFrameColor);
     EXPECT_EQ(platform::PixelAt(rightLeft + rightWidth - 1, H / 2), WindowFrameColor);
     EXPECT_EQ(platform::PixelAt(1, H / 2), WindowFrameColor);  // the left window's frame
     // The marker block (markerColour) sits in the current window only: the left one.
-    EXPECT_EQ(platform::PixelAt(3, 4), View.markerColour);
+    EXPECT_EQ(platform::PixelAt(3, 4), DrawingWindow.markerColour);
     EXPECT_EQ(platform::PixelAt(rightLeft + 3, 4), 0);
     Keys("Tab Esc");
     Choose();
-    EXPECT_EQ(platform::PixelAt(rightLeft + 3, 4), View.markerColour);
+    EXPECT_EQ(platform::PixelAt(rightLeft + 3, 4), DrawingWindow.markerColour);
     EXPECT_EQ(platform::PixelAt(3, 4), 0);
     // Erasing the marker leaves the frame (three pixels thick) whole.
     for (int x : {2, 12, 24}) EXPECT_EQ(platform::PixelAt(x, 2), WindowFrameColor) << x;
@@ -128,11 +149,11 @@ TEST_F(Views, LeavingAWindowOfALargeScreenErasesTheWholeMarker) {
     LikeTheShell();
     Keys("@ Esc");
     Choose();
-    const int rightLeft = 5 * View.screenMaxX / 8;
+    const int rightLeft = 5 * DrawingWindow.screenMaxX / 8;
     const int corner = 3 * TextMetrics.charHeight;  // well beyond the marker's number
     EXPECT_GT(CountPixels(3, 3, corner, corner, 15), 0);  // the left window's marker
     EXPECT_EQ(CountPixels(rightLeft + 3, 3, rightLeft + corner, corner, 15), 0);
-    EXPECT_EQ(CountPixels(rightLeft + 3, 3, rightLeft + corner, corner, View.markerColour), 0);
+    EXPECT_EQ(CountPixels(rightLeft + 3, 3, rightLeft + corner, corner, DrawingWindow.markerColour), 0);
 }
 
 TEST_F(Views, StoredViewThreeShowsInTheRightWindow) {

@@ -3,10 +3,10 @@
 
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <sstream>
 
 #include "base/numbers.h"
+#include "base/replace_file.h"
 
 static void StripLineEnd(std::string& line) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -86,7 +86,13 @@ bool ReadPlotText(std::istream& in, PlotFile& plot, PlotReadError& error) {
 }
 
 bool ReadPlotFile(const std::string& path, PlotFile& plot, PlotReadError& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return Fail(error, 0, "cannot open the file");
+    std::string contents;
+    int cause = 0;
+    if (!ReadFileContents(path, contents, cause, kMaxPlotFileSize)) {
+        error.line = 0;
+        error.reason = FailureText(cause);
+        return false;
+    }
+    std::istringstream in(std::move(contents));
     return ReadPlotText(in, plot, error);
 }

@@ -2,6 +2,7 @@
 // per line ("u v pen") and the end mark (pen -1).
 #pragma once
 
+#include <cstddef>
 #include <istream>
 #include <string>
 #include <vector>
@@ -29,7 +30,12 @@ struct PlotReadError {
 // so that page sizes and scales stay finite.
 constexpr double kMaxPlotCoordinate = 1e7;
 
+// Largest plotter file read (the biggest drawing the program writes is a few megabytes).
+constexpr std::size_t kMaxPlotFileSize = 64u << 20;
+
 // Reads a whole plotter file. Lines may end in CR LF or LF; blank lines are skipped;
 // whatever follows the end mark is ignored. On failure `plot` is left as it was.
 bool ReadPlotText(std::istream& in, PlotFile& plot, PlotReadError& error);
+// The file at `path`: a regular file of at most kMaxPlotFileSize bytes, read without ever
+// waiting (a named pipe, a device or a directory is refused with its reason, line 0).
 bool ReadPlotFile(const std::string& path, PlotFile& plot, PlotReadError& error);

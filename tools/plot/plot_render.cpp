@@ -6,12 +6,14 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
-#include <system_error>
 
 #include "base/cp866.h"
+#include "base/replace_file.h"
 
 namespace {
 
@@ -46,7 +48,22 @@ int PixelCount(double mm, double dotsPerMm) {
     return std::clamp(static_cast<int>(std::ceil(mm * dotsPerMm - 1e-9)), 1, kMaxPngSide);
 }
 
-PageSurface CreatePage(PlotFormat format, const PageLayout& layout, const std::string& path,
+// Where cairo's output goes: the open replacement, with the first write error kept.
+struct PageOutput {
+    std::FILE* file = nullptr;
+    int error = 0;
+};
+
+cairo_status_t WriteToOutput(void* closure, const unsigned char* data, unsigned int length) {
+    PageOutput& output = *static_cast<PageOutput*>(closure);
+    if (output.error != 0) return CAIRO_STATUS_WRITE_ERROR;
+    errno = 0;
+    if (std::fwrite(data, 1, length, output.file) == length) return CAIRO_STATUS_SUCCESS;
+    output.error = errno != 0 ? errno : EIO;
+    return CAIRO_STATUS_WRITE_ERROR;
+}
+
+PageSurface CreatePage(PlotFormat format, const PageLayout& layout, PageOutput& output,
                        const std::string& header) {
     PageSurface page;
     double width = layout.widthMm * kPointsPerMm, height = layout.heightMm * kPointsPerMm;
@@ -56,12 +73,12 @@ PageSurface CreatePage(PlotFormat format, const PageLayout& layout, const std::s
                                                   PixelCount(layout.widthMm, page.unitsPerMm),
                                                   PixelCount(layout.heightMm, page.unitsPerMm));
     } else if (format == PlotFormat::Pdf) {
-        page.surface = cairo_pdf_surface_create(path.c_str(), width, height);
+        page.surface = cairo_pdf_surface_create_for_stream(WriteToOutput, &output, width, height);
         std::string title = Cp866ToUtf8(header);
         cairo_pdf_surface_set_metadata(page.surface, CAIRO_PDF_METADATA_TITLE, title.c_str());
         cairo_pdf_surface_set_metadata(page.surface, CAIRO_PDF_METADATA_CREATOR, "ladomira-plot");
     } else {
-        page.surface = cairo_svg_surface_create(path.c_str(), width, height);
+        page.surface = cairo_svg_surface_create_for_stream(WriteToOutput, &output, width, height);
     }
     return page;
 }
@@ -114,16 +131,20 @@ void DrawPage(cairo_surface_t* surface, double unitsPerMm, const PlotFile& plot,
     cairo_destroy(cr);
 }
 
-bool FinishPage(PlotFormat format, cairo_surface_t* surface, const std::string& path,
+// Ends the page: the PNG is encoded, a vector page finished and flushed, and only a
+// surface whose status stayed clean through all of it counts as written.
+bool FinishPage(PlotFormat format, cairo_surface_t* surface, PageOutput& output,
                 std::string& error) {
     cairo_status_t status = cairo_surface_status(surface);
     if (status == CAIRO_STATUS_SUCCESS && format == PlotFormat::Png)
-        status = cairo_surface_write_to_png(surface, path.c_str());
+        status = cairo_surface_write_to_png_stream(surface, WriteToOutput, &output);
+    cairo_surface_flush(surface);
     cairo_surface_finish(surface);
     if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(surface);
     cairo_surface_destroy(surface);
-    if (status != CAIRO_STATUS_SUCCESS) error = cairo_status_to_string(status);
-    return status == CAIRO_STATUS_SUCCESS;
+    if (output.error != 0) error = FailureText(output.error);
+    else if (status != CAIRO_STATUS_SUCCESS) error = cairo_status_to_string(status);
+    return output.error == 0 && status == CAIRO_STATUS_SUCCESS;
 }
 
 std::string LowerExtension(const std::string& path) {
@@ -146,16 +167,20 @@ bool FormatFromPath(const std::string& path, PlotFormat& format) {
 bool RenderPlot(const PlotFile& plot, const RenderOptions& options, PlotFormat format,
                 const std::string& outPath, std::string& error) {
     PageLayout layout = ComputePageLayout(DrawnExtents(plot), options.page, kPageMarginMm);
-    std::string partPath = outPath + ".part";
-    PageSurface page = CreatePage(format, layout, partPath, plot.header);
-    DrawPage(page.surface, page.unitsPerMm, plot, layout, options);
-    bool written = FinishPage(format, page.surface, partPath, error);
-    std::error_code code;
-    if (written) std::filesystem::rename(partPath, outPath, code);
-    if (written && code) {
-        error = code.message();
-        written = false;
+    ReplacementFile replacement;
+    int cause = 0;
+    if (!OpenReplacement(outPath, replacement, cause)) {
+        error = FailureText(cause);
+        return false;
     }
-    if (!written) std::filesystem::remove(partPath, code);
-    return written;
+    PageOutput output{replacement.file, 0};
+    PageSurface page = CreatePage(format, layout, output, plot.header);
+    DrawPage(page.surface, page.unitsPerMm, plot, layout, options);
+    if (!FinishPage(format, page.surface, output, error)) {
+        AbandonReplacement(replacement);
+        return false;
+    }
+    if (CommitReplacement(replacement, cause)) return true;
+    error = FailureText(cause);
+    return false;
 }

@@ -22,7 +22,8 @@ constexpr int kMaxPngSide = 16000;
 // The format named by the output file's extension (.svg, .pdf, .png, any case).
 bool FormatFromPath(const std::string& path, PlotFormat& format);
 
-// Writes the page to `outPath` (through a temporary file beside it, so a failed run leaves
-// an older file intact). On failure `error` says why.
+// Writes the page to `outPath` by the programs' safe replacement (a temporary file created
+// beside it, renamed over it only when the whole page was written, so a failed run leaves
+// an older file intact; a device or pipe is written in place). On failure `error` says why.
 bool RenderPlot(const PlotFile& plot, const RenderOptions& options, PlotFormat format,
                 const std::string& outPath, std::string& error);

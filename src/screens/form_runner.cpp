@@ -1,0 +1,162 @@
+// The one loop of the parameter forms, driven by their item tables.
+#include "screens/form_runner.h"
+
+#include <cassert>
+#include <cmath>
+
+#include "base/cp866.h"
+#include "base/numbers.h"
+#include "model/stored_real.h"
+#include "screens/form_entry.h"
+#include "ui/prompt.h"
+#include "viewer/menu.h"
+
+namespace {
+
+constexpr int16_t kMessagePause = 500;
+constexpr std::size_t kMaxValueText = 8;
+
+const FormItem& Current(const FormItem& item) { return item.variant ? item.variant() : item; }
+
+// ---- showing ----------------------------------------------------------------------
+
+double ShownValue(const FormItem& item) {
+    if (item.count) return Aircraft.*item.count;
+    const float stored = Aircraft.*item.field;
+    switch (item.unit) {
+        case ShownUnit::kHorsepower: return stored / kWattsPerHorsepower;
+        case ShownUnit::kRevPerMinute: return stored * kSecondsPerMinute;
+        case ShownUnit::kStorage: break;
+    }
+    return stored;
+}
+
+// The factor of the entry: the number typed is the stored value times this.
+double EntryFactor(ShownUnit unit) {
+    switch (unit) {
+        case ShownUnit::kHorsepower: return 1.0 / kWattsPerHorsepower;
+        case ShownUnit::kRevPerMinute: return kSecondsPerMinute;
+        case ShownUnit::kStorage: break;
+    }
+    return 1.0;
+}
+
+std::string ValueTextOf(const FormItem& item) {
+    std::string text = item.count ? FormatInt(Aircraft.*item.count, item.width)
+                                  : ValueText(ShownValue(item), item.width, item.decimals);
+    if (text.size() > kMaxValueText) text.resize(kMaxValueText);
+    return text;
+}
+
+void ShowItem(ItemLayout layout, int16_t index, const FormItem& item) {
+    if (!item.field && !item.count)
+        SetMenuItem(index, item.label);
+    else if (layout == ItemLayout::kValueAfterLabel)
+        SetMenuItem(index, item.label + ValueTextOf(item));
+    else
+        SetMenuItemValue(index, item.label, float(ShownValue(item)), item.width, item.decimals);
+}
+
+void FillForm(const Form& form) {
+    SetMenuItem(0, form.titleText ? form.titleText() : std::string(form.title));
+    for (std::size_t i = 0; i < form.items.size(); ++i)
+        ShowItem(form.layout, int16_t(i + 1), Current(form.items[i]));
+}
+
+// ---- entering ---------------------------------------------------------------------
+
+void Refuse(const char* message) {
+    ShowPrompt(0, message ? message : "Недопустимое значение"_cp);
+    Device.Delay(kMessagePause);
+}
+
+bool InRange(const FieldRange& range, double value) {
+    return value >= range.min && value <= range.max && (range.zeroAllowed || value != 0);
+}
+
+template <typename Value>
+bool StoreInRange(const FieldRange& range, Value value, Value& field) {
+    if (!InRange(range, value)) {
+        Refuse(range.refusal);
+        return false;
+    }
+    field = value;
+    return true;
+}
+
+// Taper entry that keeps the sum of root and tip chord: s = (1/taper + 1) × root; after
+// the entry root = s / (1/taper + 1). A taper of 0 or less, which no surface can have,
+// is refused and both fields stay.
+void EnterTaperKeepingChordSum(const FormItem& item) {
+    float& taper = Aircraft.*item.field;
+    float& rootChord = Aircraft.*item.chordSumWith;
+    const double chordSum = (1.0 / taper + 1.0) * rootChord;
+    float entered = taper;
+    if (!EnterField(item.prompt, entered)) return;
+    if (!(entered > 0)) return Refuse("Сужение должно быть больше нуля"_cp);
+    if (!StoreInRange(item.range, entered, taper)) return;
+    const double root = chordSum / (1.0 / taper + 1.0);
+    if (std::isfinite(Single(root))) rootChord = static_cast<float>(root);
+}
+
+void EnterItem(const FormItem& item) {
+    if (!item.prompt) return;
+    if (item.chordSumWith)
+        EnterTaperKeepingChordSum(item);
+    else if (item.count)
+        EnterItemNumber(item, Aircraft.*item.count);
+    else
+        EnterItemNumber(item, Aircraft.*(item.entered ? item.entered : item.field));
+}
+
+// Runs the chosen item; false when the form has to be left.
+bool ActOnItem(const Form& form, const FormItem& item, Key& key) {
+    if (item.opens) {
+        item.opens(key);
+        return key != KeyCtrlZ;
+    }
+    if (item.act)
+        item.act(item);
+    else
+        EnterItem(item);
+    if (item.followUp) item.followUp();
+    if (form.afterItem) form.afterItem();
+    return true;
+}
+
+// One pass of a form; false when its key leaves the form.
+bool RunPass(const Form& form, Key& key) {
+    const auto count = int16_t(form.items.size());
+    assert(count >= 1 && count < kMenuEntries);
+    if (form.beforePass) form.beforePass();
+    RecalculateAndRedraw();
+    FillForm(form);
+    ChooseMenuItem(count, MenuItems, key);
+    if (key < '1' || key >= '1' + count) return false;
+    return ActOnItem(form, Current(form.items[key - '1']), key);
+}
+
+}  // namespace
+
+void RunForm(const Form& form, Key& key) {
+    while (RunPass(form, key)) {}
+}
+
+void RunForm(const Form& (*current)(), Key& key) {
+    while (RunPass(current(), key)) {}
+}
+
+void EnterItemNumber(const FormItem& item, float& field) {
+    float entered = field;
+    const bool stored = item.unit == ShownUnit::kStorage
+                            ? EnterField(item.prompt, entered)
+                            : EnterScaledField(item.prompt, entered, EntryFactor(item.unit));
+    if (stored) StoreInRange(item.range, entered, field);
+}
+
+void EnterItemNumber(const FormItem& item, int16_t& field) {
+    int16_t entered = field;
+    int16_t result = 0;
+    EnterInteger(item.prompt, entered, result);
+    if (result == kEntryStored) StoreInRange(item.range, entered, field);
+}

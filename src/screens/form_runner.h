@@ -1,0 +1,76 @@
+// The form runner: every parameter form is a title and a table of items, and one loop
+// runs them all. Each pass recomputes and redraws, fills the menu panel from the table,
+// waits for a choice among as many items as the table has, and runs the chosen item:
+// a number entry on its field, its own action, or a sub-form. A key that is not an
+// item's digit leaves the form and stays in `key`.
+//
+// A row names only the columns it uses (designated initializers); every other column
+// keeps its neutral default.
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <span>
+#include <string>
+
+#include "device/device_table.h"
+#include "model/aircraft_params.h"
+
+// The values an entry may store, in storage units. A value outside is refused with the
+// message and the field keeps its value. The default accepts every finite number.
+struct FieldRange {
+    float min = -std::numeric_limits<float>::max();
+    float max = std::numeric_limits<float>::max();
+    bool zeroAllowed = true;
+    const char* refusal = nullptr;  // CP866, one panel line; nullptr: a general message
+};
+
+// The unit a form shows and enters a field in, when it is not the storage unit.
+enum class ShownUnit : uint8_t {
+    kStorage,
+    kHorsepower,      // a power stored in W
+    kRevPerMinute,    // a shaft speed stored in rev/s
+};
+
+// How the items of a form show their values.
+enum class ItemLayout : uint8_t {
+    kValueRightAligned,  // the value right-aligned after the label (SetMenuItemValue)
+    kValueAfterLabel,    // the value text right behind the label, cut at 8 characters
+};
+
+struct FormItem {
+    const char* label = nullptr;                // CP866
+    float AircraftParams::*field = nullptr;     // real shown and entered
+    int16_t AircraftParams::*count = nullptr;   // whole number shown and entered instead
+    int16_t width = 0, decimals = 0;            // of the value shown
+    const char* prompt = nullptr;               // CP866 prompt of the entry; nullptr: none
+    float AircraftParams::*entered = nullptr;   // field the entry edits when not the one shown
+    float AircraftParams::*chordSumWith = nullptr;  // a taper entry keeping this root chord's sum
+    ShownUnit unit = ShownUnit::kStorage;
+    FieldRange range = {};
+    // The item as it stands now, for an item whose text and action follow the aircraft
+    // (a switch showing its state, an item that depends on the wing layout).
+    const FormItem& (*variant)() = nullptr;
+    void (*act)(const FormItem& item) = nullptr;  // own action instead of the entry
+    void (*opens)(Key& key) = nullptr;            // sub-form; Ctrl-Z in it leaves this form too
+    void (*followUp)() = nullptr;                 // after the entry or action
+};
+
+struct Form {
+    const char* title = nullptr;                 // CP866
+    std::span<const FormItem> items;             // menu items 1, 2, ... in order
+    ItemLayout layout = ItemLayout::kValueRightAligned;
+    std::string (*titleText)() = nullptr;        // a title showing a value, instead of `title`
+    void (*beforePass)() = nullptr;              // before the pass's calculation
+    void (*afterItem)() = nullptr;               // after every item that opens no sub-form
+};
+
+// Runs the form until a key leaves it.
+void RunForm(const Form& form, Key& key);
+// Runs a form with variants: each pass runs the form `current` names then.
+void RunForm(const Form& (*current)(), Key& key);
+
+// The item's number entry on `field`: shown in the item's unit, stored only when a
+// number was entered that lies in the item's range.
+void EnterItemNumber(const FormItem& item, float& field);
+void EnterItemNumber(const FormItem& item, int16_t& field);
