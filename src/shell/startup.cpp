@@ -11,6 +11,7 @@
 #include "model/engine.h"
 #include "screens/aircraft_screen.h"
 #include "screens/form_entry.h"
+#include "screens/sheet_layout.h"
 #include "shell/help_screen.h"
 #include "shell/splash_screen.h"
 #include "shell/window_title.h"
@@ -22,9 +23,6 @@
 
 namespace {
 
-// The drawing sheet fitted before the picture itself.
-constexpr float kSheetWidth = 420;
-constexpr float kSheetHeight = 300;
 constexpr float kCursorStep = 10;
 
 void ShowStartScreens() {
@@ -62,6 +60,7 @@ void InitSubsystems() {
     InitList();
     InitEngineModel();
     SetAircraftDefaults();
+    InitSheetState();
     CalculateAircraft();
 }
 
@@ -73,7 +72,7 @@ void StartProgram() {
     ShowStartScreens();
     SetViewerDefaults();
     PlugAircraftHooks();
-    FitView(0, 0, kSheetWidth, kSheetHeight);
+    FitViewToSheet();
     FitToPicture();
     ProgramStage = StartupStage::Running;
 }
