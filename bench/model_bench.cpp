@@ -7,6 +7,7 @@
 
 #include "device/device_table.h"
 #include "device/screen_device.h"
+#include "model/additional_drag.h"
 #include "model/aircraft_params.h"
 #include "model/airframe.h"
 #include "model/engine.h"
@@ -101,3 +102,23 @@ void KeyPollWithNoKeyWaiting(benchmark::State& state) {
 BENCHMARK(KeyPollWithNoKeyWaiting);
 
 }  // namespace
+
+// The calculation with every additional-drag item entered, and the fit of the other area
+// to a known maximum speed (each iteration fits afresh from no other area).
+void CalculateWithAdditionalDrag(benchmark::State& state) {
+    StartDefaultAircraft();
+    Aircraft.gearKind = 2, Aircraft.gearWheelCount = 3, Aircraft.strutCount = 2;
+    Aircraft.strutChord = 0.08f, Aircraft.strutLength = 2.0f, Aircraft.wireLength = 6.0f;
+    Aircraft.wireDiameter = 0.003f, Aircraft.engineFrontalArea = 0.3f;
+    for (auto _ : state) benchmark::DoNotOptimize(CalculateAircraft());
+}
+BENCHMARK(CalculateWithAdditionalDrag);
+
+void FitOtherDragToAKnownMaxSpeed(benchmark::State& state) {
+    StartDefaultAircraft();
+    for (auto _ : state) {
+        Aircraft.otherDragArea = 0;
+        benchmark::DoNotOptimize(FitOtherDragArea(150.0 / 3.6));
+    }
+}
+BENCHMARK(FitOtherDragToAKnownMaxSpeed)->Unit(benchmark::kMillisecond);

@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool libxtst-dev
   clang libclang-rt-dev
+  python3
 )
 
 missing=()

@@ -39,8 +39,11 @@ Key TakeQueuedKey() {
 
 Key ScreenReadKey() {
     if (ScreenKeys.pendingKey == KeyExtended) {
-        ScreenKeys.pendingKey = ScreenKeys.pendingScan;
-        return static_cast<Key>(ScreenKeys.pendingScan);
+        // A scan code of 0 (a key of 0 and 0) is delivered once like any other; it must
+        // not leave the state saying that a scan code is still to come.
+        const int16_t scanCode = ScreenKeys.pendingScan;
+        ScreenKeys.pendingKey = scanCode == KeyExtended ? KeyBlank : scanCode;
+        return static_cast<Key>(scanCode);
     }
     for (;;) {
         int x = 0, y = 0, buttons = 0;

@@ -2,6 +2,7 @@
 // table (which field stands where, with which width and decimals).
 #include "files/aer_file.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/cp866.h"
@@ -105,9 +106,24 @@ bool ReadFieldLine(AircraftFileReader& r, int line) {
     return true;
 }
 
+// A later addition that the file does not hold was not in use when it was written:
+// its fields read as 0. (The tenth and eleventh lines keep the values in memory.)
+void ClearFieldLine(AircraftFileReader& r, int line) {
+    for (int place = 1; const AircraftField* field = FieldInFile(line, place); ++place) {
+        if (field->type == FieldType::Real)
+            r.aircraft.*field->real = 0.0f;
+        else
+            r.aircraft.*field->integer = 0;
+    }
+}
+
 bool ReadFieldLines(AircraftFileReader& r) {
     for (int line = kFirstFieldLine; line <= LastFieldLine(); ++line) {
-        if (line >= kFirstOptionalLine && AtTextEnd(r.text)) return true;
+        if (line >= kFirstOptionalLine && AtTextEnd(r.text)) {
+            int firstLater = std::max(line, kLastLineAlwaysWritten + 1);
+            for (int later = firstLater; later <= LastFieldLine(); ++later) ClearFieldLine(r, later);
+            return true;
+        }
         if (!ReadFieldLine(r, line)) return false;
     }
     return true;

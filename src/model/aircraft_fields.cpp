@@ -108,6 +108,21 @@ constexpr AircraftField kAircraftFields[] = {
     STORED_REAL(fuselageDragFactor, "", 7, 7, 6, 3),
     INPUT_REAL(canopyArea, "m²"),
 
+    // Additional drag (line 12, written only when an item is entered).
+    STORED_INT(gearKind, 0, 3, "типа шасси"_cp, 12, 1, 0),
+    STORED_INT(gearWheelCount, 0, kIntMax, "числа колес"_cp, 12, 2, 0),
+    STORED_INT(strutCount, 0, kIntMax, "числа стоек"_cp, 12, 3, 0),
+    STORED_REAL(strutChord, "m", 12, 4, 6, 3),
+    STORED_REAL(strutLength, "m", 12, 5, 6, 3),
+    STORED_INT(strutShape, 0, 1, "сечения стоек"_cp, 12, 6, 0),
+    STORED_REAL(wireLength, "m", 12, 7, 6, 3),
+    STORED_REAL(wireDiameter, "m", 12, 8, 6, 4),
+    STORED_INT(engineInstallation, 0, 2, "установки двигателя"_cp, 12, 9, 0),
+    STORED_REAL(engineFrontalArea, "m²", 12, 10, 6, 3),
+    STORED_REAL(otherDragArea, "m²", 12, 11, 6, 4),
+    RESULT_REAL(additionalDragArea, "m²"),
+    RESULT_REAL(flatPlateArea, "m²"),
+
     // Flaps and lift.
     STORED_INT(flapKind, 0, 1, "типа закрылков"_cp, 11, 2, 0),
     STORED_REAL(flapSpanFraction, "", 9, 1, 6, 3),
@@ -184,7 +199,7 @@ namespace {
 // The number of members of AircraftParams. The binding below compiles only while the
 // record has exactly this many: a member added to the record needs its row above, one
 // more name here and the count raised.
-constexpr int kRecordMembers = 106;
+constexpr int kRecordMembers = 119;
 
 [[maybe_unused]] void BindEveryMember(const AircraftParams& record) {
     [[maybe_unused]] const auto& [
@@ -196,7 +211,8 @@ constexpr int kRecordMembers = 106;
         m60, m61, m62, m63, m64, m65, m66, m67, m68, m69, m70, m71,
         m72, m73, m74, m75, m76, m77, m78, m79, m80, m81, m82, m83,
         m84, m85, m86, m87, m88, m89, m90, m91, m92, m93, m94, m95,
-        m96, m97, m98, m99, m100, m101, m102, m103, m104, m105] = record;
+        m96, m97, m98, m99, m100, m101, m102, m103, m104, m105, m106, m107,
+        m108, m109, m110, m111, m112, m113, m114, m115, m116, m117, m118] = record;
 }
 
 constexpr bool SameText(const char* a, const char* b) {

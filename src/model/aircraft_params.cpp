@@ -66,6 +66,22 @@ static void SetFuselageDefaults(AircraftParams& a) {
     a.canopyArea = 0.0f;
 }
 
+static void SetAdditionalDragDefaults(AircraftParams& a) {
+    a.gearKind = 0;
+    a.gearWheelCount = 0;
+    a.strutCount = 0;
+    a.strutChord = 0.0f;
+    a.strutLength = 0.0f;
+    a.strutShape = 0;
+    a.wireLength = 0.0f;
+    a.wireDiameter = 0.0f;
+    a.engineInstallation = 0;
+    a.engineFrontalArea = 0.0f;
+    a.otherDragArea = 0.0f;
+    a.additionalDragArea = 0.0f;
+    a.flatPlateArea = 0.0f;
+}
+
 static void SetFlapDefaults(AircraftParams& a) {
     a.flapKind = 1;
     a.flapSpanFraction = 1.0f;
@@ -117,6 +133,7 @@ void SetAircraftDefaults() {
     SetWingDefaults(a);
     SetTailDefaults(a);
     SetFuselageDefaults(a);
+    SetAdditionalDragDefaults(a);
     SetFlapDefaults(a);
     SetPowerPlantDefaults(a);
     SetResultDefaults(a);

@@ -77,6 +77,21 @@ struct AircraftParams {
     float fuselageDragFactor;
     float canopyArea;
 
+    // Additional drag items (equivalent flat-plate areas added to the polar's cx0).
+    int16_t gearKind;            // GearKind: none, faired, unfaired, skis or floats
+    int16_t gearWheelCount;      // wheels (or skis, floats)
+    int16_t strutCount;
+    float strutChord;            // m; the diameter of a round strut
+    float strutLength;           // m, of one strut
+    int16_t strutShape;          // StrutShape: streamlined, round
+    float wireLength;            // m, all bracing wires together
+    float wireDiameter;          // m
+    int16_t engineInstallation;  // EngineInstallation: cowled, in-line exposed, radial exposed
+    float engineFrontalArea;     // m²
+    float otherDragArea;         // m², any other equivalent flat-plate area
+    float additionalDragArea;    // m², the sum of the items, of the last polar
+    float flatPlateArea;         // m², equivalent flat-plate area of the clean aircraft
+
     // Flaps and lift.
     int16_t flapKind;            // 0 split flap, 1 slotted flap
     float flapSpanFraction;

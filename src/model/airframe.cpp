@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "model/additional_drag.h"
 #include "model/aircraft_params.h"
 #include "model/geometry.h"
 #include "model/performance.h"
@@ -170,6 +171,9 @@ void EvaluatePolar(double speed, float& cx0, float& inducedCoefficient) {
     double dragArea = double(a.wingProfileDrag) * area * a.wingDragFactor +
                       fuselage * a.fuselageDragFactor + ht * a.htArea * a.htDragFactor +
                       vt * a.vtArea * a.vtDragFactor;
+    a.additionalDragArea = Single(AdditionalDragArea());
+    dragArea += a.additionalDragArea;
+    if (a.flapAngle == 0) a.flatPlateArea = Single(dragArea);
     cx0 = Single(dragArea / area);
     a.planformFactor = Single(PlanformFactor(a));
     inducedCoefficient = Single(a.inducedDragFactor * double(a.planformFactor) / kPi / a.aspectRatio);

@@ -83,7 +83,7 @@ enum class SweepKind { Calculation, Table };
 struct SweepState {
     SweepKind kind;
     int index;
-    float speed;
+    double speed;      // computed in extended precision; only its final value is stored
     bool clean;        // the clean polar is in force
     bool levelFlight;  // some point had a climb rate of at least 0
 };
@@ -98,7 +98,7 @@ SweepState StartSweep(SweepKind kind) {
     a.bestClimbSpeed = 0.0f;
     a.minDrag = Single(Weight());
     a.minDragSpeed = 0.0f;
-    return {kind, 0, 0.0f, false, false};
+    return {kind, 0, 0.0, false, false};
 }
 
 SweepPoint ComputeSweepPoint(SweepState& s) {
@@ -108,7 +108,7 @@ SweepPoint ComputeSweepPoint(SweepState& s) {
         s.clean = true;
     }
     s.index += 1;
-    s.speed = Single(double(s.speed) + a.speedStep);
+    s.speed += a.speedStep;
     SweepPoint p{};
     p.speed = s.speed;
     p.lift = RequiredLift(p.speed);
@@ -146,7 +146,8 @@ void RecordSweepExtremes(SweepState& s, const SweepPoint& p) {
     }
     if (p.climb >= 0) {
         a.maxSpeed = Single(p.speed);
-        s.levelFlight = true;
+        // Only a point the wing carries is flight; below it the aircraft still rolls.
+        if (!(p.lift > a.cyMax)) s.levelFlight = true;
     }
 }
 
@@ -155,7 +156,8 @@ bool SweepEnds(const SweepState& s, const SweepPoint& p) {
            s.index >= kMaxSweepPoints;
 }
 
-// An aircraft that cannot hold level flight at any speed has no maximum speed.
+// An aircraft that cannot hold level flight at any speed the wing carries has no
+// maximum speed.
 void FinishSweep(const SweepState& s) {
     if (!s.levelFlight) Aircraft.maxSpeed = std::numeric_limits<float>::quiet_NaN();
 }
@@ -182,7 +184,7 @@ void LevelFlightSweep(std::ostream* table) {
     } while (!SweepEnds(s, p));
     if (!table) {
         a.sweepCount = static_cast<int16_t>(s.index);
-        a.sweepEndSpeed = s.speed;
+        a.sweepEndSpeed = Single(s.speed);
     }
     FinishSweep(s);
 }

@@ -69,7 +69,18 @@ bool ReadQuoted(Scanner& s, Token& token, std::string& error) {
     return true;
 }
 
+// A NUL byte is no key (it would read as the first half of an extended key with no
+// second half); it is refused wherever it stands, comments included.
+bool RefuseNul(std::string_view source, std::string& error) {
+    Scanner s{source};
+    while (s.at < s.source.size() && s.source[s.at] != '\0') Advance(s);
+    if (s.at == s.source.size()) return true;
+    error = Where(s.line, s.column) + "NUL byte in the script";
+    return false;
+}
+
 bool Tokenize(std::string_view source, std::vector<Token>& tokens, std::string& error) {
+    if (!RefuseNul(source, error)) return false;
     Scanner s{source};
     while (SkipToToken(s)) {
         Token token;

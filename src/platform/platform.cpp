@@ -51,6 +51,7 @@ struct Input {
     void (*scriptEnd)() = nullptr;
     void (*closeHandler)() = nullptr;
     bool closeTyped = false;  // the last key is the Ctrl-Z of a close request
+    bool shotFailed = false;  // a script's "shot" could not write its picture
     uint32_t idlePolls = 0;  // polls since the program last drew
     uint32_t busyPolls = 0;  // polls since it last read a key or waited
     uint64_t drawCountSeen = 0;
@@ -75,7 +76,9 @@ void ResetInput() {
 
 void TakeShot(const std::string& path) {
     std::string error;
-    if (!WriteScreenshot(path, error)) std::fprintf(stderr, "ladomira: %s\n", error.c_str());
+    if (WriteScreenshot(path, error)) return;
+    std::fprintf(stderr, "ladomira: %s\n", error.c_str());
+    In.shotFailed = true;
 }
 
 // Plays the next action; true when it gave the program a key or a click, or moved the
@@ -127,6 +130,7 @@ void WaitOnce(int timeoutMs, bool movesCount) {
 void InstallBackend(const Backend* backend) {
     In.backend = backend;
     In.virtualClock = 0;
+    In.shotFailed = false;
 }
 
 const Backend* CurrentBackend() { return In.backend; }
@@ -156,6 +160,7 @@ bool QueueKeyScript(std::string_view script, std::string& error) {
 }
 
 void SetScriptEndHandler(void (*handler)()) { In.scriptEnd = handler; }
+bool ScriptShotFailed() { return In.shotFailed; }
 bool ScriptPending() { return In.nextAction < In.script.size(); }
 
 void ClearKeyScript() {

@@ -48,6 +48,8 @@ bool QueueKeyScript(std::string_view script, std::string& error);
 void SetScriptEndHandler(void (*handler)());
 // Actions of the script not yet played.
 bool ScriptPending();
+// True when a "shot" of the script could not write its picture (the run then fails).
+bool ScriptShotFailed();
 // Drops the actions not yet played.
 void ClearKeyScript();
 

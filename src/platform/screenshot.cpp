@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "base/replace_file.h"
 #include "platform/backend.h"
 #include "platform/platform.h"
 #include "platform/raster.h"
@@ -70,16 +71,20 @@ bool WriteRgbPng(const std::string& path, int width, int height, const std::vect
         error = "no screen to write to " + path;
         return false;
     }
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) {
-        error = "cannot create " + path;
+    // Through the safe replacement: a failed write leaves an older picture as it was.
+    ReplacementFile out;
+    int cause = 0;
+    if (!OpenReplacement(path, out, cause)) {
+        error = "cannot create " + path + ": " + FailureText(cause);
         return false;
     }
-    const bool written = WritePng(file, {width, height, pixels});
-    const bool closed = std::fclose(file) == 0;
-    if (written && closed) return true;
-    std::remove(path.c_str());
-    error = "cannot write " + path;
+    if (!WritePng(out.file, {width, height, pixels})) {
+        AbandonReplacement(out);
+        error = "cannot write " + path;
+        return false;
+    }
+    if (CommitReplacement(out, cause)) return true;
+    error = "cannot write " + path + ": " + FailureText(cause);
     return false;
 }
 

@@ -20,6 +20,7 @@ constexpr FormItem kAirframeItems[] = {
     {.label = "Гориз. оперение"_cp, .opens = HorizontalTailForm},
     {.label = "Верт. оперение"_cp, .opens = VerticalTailForm},
     {.label = "Фюзеляж"_cp, .opens = FuselageForm},
+    {.label = "Доп. сопротивление"_cp, .opens = AdditionalDragForm},
 };
 
 constexpr Form kAirframeMenu = {.title = "Самолет"_cp, .items = kAirframeItems};

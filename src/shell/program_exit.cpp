@@ -44,7 +44,7 @@ void FinishProgram() {
     if (!screenWritten) std::cerr << "ladomira: screenshot not written: " << screenError << "\n";
     if (!dumpWritten) std::cerr << "ladomira: dump not written: " << dumpError << "\n";
     std::fflush(stdout);
-    std::exit(screenWritten && dumpWritten ? 0 : 1);
+    std::exit(screenWritten && dumpWritten && !platform::ScriptShotFailed() ? 0 : 1);
 }
 
 void EndOfScriptHandler() {

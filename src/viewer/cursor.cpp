@@ -68,9 +68,9 @@ void Track(const CursorPosition& p, int16_t& px, int16_t& py) {
     CursorReadout(p.a, p.b, p.c);
 }
 
-// A step of the cursor along the plane axes or its normal; refused when it would leave
-// the window.
-void StepCursor(CursorPosition& p, Key scan) {
+// The cursor after a step key along the plane axes or its normal, snapped to the step
+// grid; a step that would leave the window is refused. False for any other scan code.
+bool SteppedCursor(const CursorPosition& p, Key scan, CursorPosition& moved) {
     CursorPosition q = p;
     const float* step = View.cursorStep;
     switch (scan) {
@@ -81,28 +81,26 @@ void StepCursor(CursorPosition& p, Key scan) {
         case ScanAltUp: q.c = static_cast<float>(q.c + double(step[3])); break;
         case ScanAltDown: q.c = static_cast<float>(q.c - double(step[3])); break;
         case ScanEnd: q.c = 0; break;
-        default: return;
+        default: return false;
     }
+    moved = p;
     int16_t px, py;
     PlaneToPixel(q.a, q.b, q.c, px, py);
-    if (!InsideWindow(px, py)) return;
-    p.a = static_cast<float>(SnapToStep(q.a, step[1]));
-    p.b = static_cast<float>(SnapToStep(q.b, step[2]));
-    p.c = static_cast<float>(SnapToStep(q.c, step[3]));
-}
-
-bool IsCursorMoveKey(Key scan) {
-    return scan == ScanUp || scan == ScanDown || scan == ScanLeft || scan == ScanRight ||
-           scan == ScanEnd || scan == ScanAltUp || scan == ScanAltDown;
+    if (!InsideWindow(px, py)) return true;
+    moved.a = static_cast<float>(SnapToStep(q.a, step[1]));
+    moved.b = static_cast<float>(SnapToStep(q.b, step[2]));
+    moved.c = static_cast<float>(SnapToStep(q.c, step[3]));
+    return true;
 }
 
 enum class Next { Mark, Track, Finish };
 
 Next ExtendedKeyInLoop(CursorPosition& p) {
     const Key scan = Device.ReadKey();
-    if (IsCursorMoveKey(scan)) {
+    CursorPosition moved;
+    if (SteppedCursor(p, scan, moved)) {
         Mark(p);  // erase
-        StepCursor(p, scan);
+        p = moved;
         Mark(p);
         return Next::Track;
     }

@@ -20,29 +20,22 @@
 
 #include <gtest/gtest.h>
 
+#include "support/scratch_directory.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
 class ReplaceFileTest : public ::testing::Test {
 protected:
-    fs::path dir;
+    ScratchDirectory scratch{"replace"};
+    const fs::path dir = scratch.path;
 
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "replace_XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override { fs::remove_all(dir); }
+    void SetUp() override { ASSERT_FALSE(dir.empty()); }
 
-    std::string Path(const std::string& name) const { return (dir / name).string(); }
-    void Write(const std::string& name, const std::string& text) const {
-        std::ofstream(Path(name), std::ios::binary) << text;
-    }
-    std::string Read(const std::string& name) const {
-        std::ifstream in(Path(name), std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
+    std::string Path(const std::string& name) const { return scratch.File(name); }
+    void Write(const std::string& name, const std::string& text) const { scratch.Write(name, text); }
+    std::string Read(const std::string& name) const { return scratch.Read(name); }
     // All names below the directory, links not followed.
     std::vector<std::string> Names() const {
         std::vector<std::string> names;

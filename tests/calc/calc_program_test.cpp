@@ -59,3 +59,24 @@ TEST_F(CalcProgramTest, AFailedStandardOutputIsAFailure) {
         EXPECT_EQ(message.find('\n'), message.size() - 1) << args << ": " << message;
     }
 }
+
+TEST_F(CalcProgramTest, FitsTheOtherDragToAKnownMaximumSpeed) {
+    ASSERT_EQ(Run("--fit maxSpeed=150 --save " + Path("fitted.AER")), 0);
+    EXPECT_NE(output.find("Максимальная скорость, км/ч       150.30"), std::string::npos) << output;
+    EXPECT_NE(output.find("Подобранное прочее сопротивление, м²    0.0534"), std::string::npos)
+        << output;
+    // The saved file keeps the fitted area, and calculates to the same speed.
+    EXPECT_NE(ReadText("fitted.AER").find("0 0 0  0.000  0.000 0  0.000 0.0000 0  0.000 0.0534\r\n"),
+              std::string::npos);
+    ASSERT_EQ(Run(Path("fitted.AER") + " --json"), 0);
+    EXPECT_NE(output.find("\"maxSpeed\": 41.75"), std::string::npos);
+
+    for (const char* unreachable : {"--fit maxSpeed=400", "--fit maxSpeed=50"}) {
+        EXPECT_EQ(Run(std::string(unreachable) + " --save " + Path("none.AER")), 1) << unreachable;
+        EXPECT_TRUE(output.empty());
+        EXPECT_NE(ReadText("stderr.txt").find("--fit"), std::string::npos) << unreachable;
+        EXPECT_FALSE(std::filesystem::exists(Path("none.AER"))) << unreachable;
+    }
+    EXPECT_EQ(Run("--fit maxSpeed=-5"), 2);
+    EXPECT_EQ(Run("--fit minSpeed=80"), 2);
+}

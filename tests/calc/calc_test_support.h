@@ -1,34 +1,23 @@
 // A fresh temporary directory per test and small file helpers.
 #pragma once
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "support/scratch_directory.h"
+
 class TempDirTest : public ::testing::Test {
 protected:
-    std::filesystem::path dir;
+    ScratchDirectory scratch{"calc-test"};
+    const std::filesystem::path dir = scratch.path;
 
-    void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "calc-test-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
+    void SetUp() override { ASSERT_FALSE(dir.empty()); }
 
-    std::string Path(const std::string& name) const { return (dir / name).string(); }
-
-    void WriteText(const std::string& name, const std::string& text) const {
-        std::ofstream(Path(name), std::ios::binary) << text;
-    }
-    std::string ReadText(const std::string& name) const {
-        std::ifstream in(Path(name), std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
+    std::string Path(const std::string& name) const { return scratch.File(name); }
+    void WriteText(const std::string& name, const std::string& text) const { scratch.Write(name, text); }
+    std::string ReadText(const std::string& name) const { return scratch.Read(name); }
     // Names in the directory, to see that nothing half-written was left behind.
     int EntryCount() const {
         int count = 0;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/cp866.h"
+#include "support/scratch_directory.h"
 
 namespace {
 
@@ -48,16 +49,13 @@ TEST(DosPattern, Matching) {
 class DirectorySearchTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("ladomira-dir-" + std::to_string(reinterpret_cast<uintptr_t>(this)) + "-" +
-                                           std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-        fs::remove_all(dir);
+        ASSERT_FALSE(dir.empty());
         fs::create_directories(dir / "SUB");
         for (const char* f : {"B.AER", "a.aer", "C.AER", "README", "long_aircraft_name.AER", ".hidden.AER", "x.WNH"})
             std::ofstream(dir / f) << "x";
         std::ofstream(dir / "Самолет.AER") << "x";  // UTF-8 on disk, CP866 in the list
         std::ofstream(dir / "\xE2\x82\xAC.AER") << "x";  // a name the code page cannot spell
     }
-    void TearDown() override { fs::remove_all(dir); }
 
     // Every entry of a search as "name|extension|attribute".
     std::vector<std::string> List(bool directories, const std::string& pattern) {
@@ -73,7 +71,8 @@ protected:
         EXPECT_TRUE(extension.empty());
         return out;
     }
-    fs::path dir;
+    ScratchDirectory scratch{"ladomira-dir"};
+    const fs::path dir = scratch.path;
 };
 
 TEST_F(DirectorySearchTest, FilesMatchingAPatternSortedWithWholeNames) {

@@ -36,6 +36,14 @@ TEST_F(ScreenDeviceTest, ExtendedKeyGivesZeroThenScanThenWaits) {
     EXPECT_EQ(Device.ReadKey(), 'x');  // the third call waited for the next key
 }
 
+TEST_F(ScreenDeviceTest, AKeyOfZeroAndZeroGivesTwoZerosThenWaits) {
+    platform::PushKey(0, 0);
+    Queue("x");
+    EXPECT_EQ(Device.ReadKey(), 0);
+    EXPECT_EQ(Device.ReadKey(), 0);
+    EXPECT_EQ(Device.ReadKey(), 'x');
+}
+
 TEST_F(ScreenDeviceTest, GreyKeyPrefixActsLikeTheKeypadArrow) {
     platform::PushKey(0xE0, 72);
     platform::PushKey(0, 72);

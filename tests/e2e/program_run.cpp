@@ -54,16 +54,6 @@ std::vector<char*> Pointers(std::vector<std::string>& texts) {
 
 }  // namespace
 
-ScratchDirectory::ScratchDirectory() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "ladomira-e2e-XXXXXX").string();
-    if (mkdtemp(pattern.data()) != nullptr) path = pattern;
-}
-
-ScratchDirectory::~ScratchDirectory() {
-    std::error_code ignored;
-    if (!path.empty()) std::filesystem::remove_all(path, ignored);
-}
-
 ProgramRun RunLadomira(const std::vector<std::string>& arguments,
                        const std::filesystem::path& directory,
                        const std::vector<std::string>& extraEnvironment) {
@@ -86,13 +76,6 @@ ProgramRun RunKeys(const std::string& keys, const std::filesystem::path& directo
     std::vector<std::string> arguments{"--headless", "--keys", keys, "--dump", "dump.json"};
     arguments.insert(arguments.end(), extraArguments.begin(), extraArguments.end());
     return RunLadomira(arguments, directory);
-}
-
-std::string ReadWholeFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
 }
 
 double JsonNumber(const std::string& json, const std::string& name) {

@@ -6,19 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "support/scratch_directory.h"
+
 struct ProgramRun {
     int exitCode = -1;  // -1: did not end normally (signal, could not start)
     std::string out;    // stdout
     std::string err;    // stderr
-};
-
-// A fresh empty directory below the test temporary directory; removed by the destructor.
-struct ScratchDirectory {
-    ScratchDirectory();
-    ~ScratchDirectory();
-    ScratchDirectory(const ScratchDirectory&) = delete;
-    ScratchDirectory& operator=(const ScratchDirectory&) = delete;
-    std::filesystem::path path;
 };
 
 // Runs the program with the arguments in the directory; extraEnvironment entries
@@ -30,8 +23,6 @@ ProgramRun RunLadomira(const std::vector<std::string>& arguments,
 // Headless run with the key script, dumping the aircraft to dump.json in the directory.
 ProgramRun RunKeys(const std::string& keys, const std::filesystem::path& directory,
                    std::vector<std::string> extraArguments = {});
-
-std::string ReadWholeFile(const std::filesystem::path& path);
 
 // The number that follows "name": in a JSON text; NaN when the member is missing or null.
 double JsonNumber(const std::string& json, const std::string& name);

@@ -2,7 +2,10 @@
 // aircraft), what it writes (files, screenshots) and how it ends.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <algorithm>
+#include <csignal>
 #include <cmath>
 #include <fstream>
 #include <string>
@@ -103,6 +106,22 @@ const FormEntry kFormEntries[] = {
     {"3 4 \"2\" Enter Esc", "flightTime", 2},
     {"3 5 \"1500\" Enter Esc", "flightAltitude", 1500},
     {"3 7 \"12\" Enter Esc", "extraMassPercent", 12},
+    {"1 5 1 1 Esc Esc Esc", "gearKind", 1},
+    {"1 5 1 2 \"3\" Enter Esc Esc Esc", "gearWheelCount", 3},
+    {"1 5 2 1 \"4\" Enter Esc Esc Esc", "strutCount", 4},
+    {"1 5 2 2 \"0.09\" Enter Esc Esc Esc", "strutChord", 0.09},
+    {"1 5 2 3 \"2.5\" Enter Esc Esc Esc", "strutLength", 2.5},
+    {"1 5 2 4 Esc Esc Esc", "strutShape", 1},
+    {"1 5 3 1 \"20\" Enter Esc Esc Esc", "wireLength", 20},
+    {"1 5 3 2 \"0.004\" Enter Esc Esc Esc", "wireDiameter", 0.004},
+    {"1 5 4 1 1 Esc Esc Esc", "engineInstallation", 2},
+    {"1 5 4 2 \"0.5\" Enter Esc Esc Esc", "engineFrontalArea", 0.5},
+    {"1 5 5 \"0.2\" Enter Esc Esc", "otherDragArea", 0.2},
+    {"1 5 5 \"-1\" Enter Esc Esc", "otherDragArea", 0},
+    {"1 5 2 3 \"-2\" Enter Esc Esc Esc", "strutLength", 0},
+    // The fit to a known maximum speed stores the other area it found.
+    {"1 5 6 \"150\" Enter Space Esc Esc", "otherDragArea", 0.0534426},
+    {"1 5 6 \"400\" Enter Space Esc Esc", "otherDragArea", 0},
 };
 
 TEST(Scenario, EveryFormItemIsReachableAndStoresItsValue) {
@@ -166,6 +185,48 @@ TEST(Scenario, ScriptShotsRecordTheScreenAtThatMoment) {
     EXPECT_NE(menu, airframe);
 }
 
+// A picture that cannot be written fails the run, and a failed write leaves the picture
+// written before as it was.
+TEST(Scenario, FailedScreenshotsFailTheRunAndKeepTheOldPicture) {
+    ScratchDirectory dir;
+    ProgramRun first = RunKeys("Space Esc", dir.path, {"--screenshot", "screen.png"});
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    const std::string picture = ReadWholeFile(dir.path / "screen.png");
+    std::filesystem::create_directory(dir.path / "folder.png");
+    const struct {
+        std::string keys;
+        std::vector<std::string> arguments;
+    } cases[] = {
+        {"shot no/such/dir/a.png Space Esc", {}},
+        {"shot folder.png Space Esc", {}},
+        {"Space Esc", {"--screenshot", "no/such/dir/screen.png"}},
+    };
+    for (const auto& c : cases) {
+        ProgramRun run = RunKeys(c.keys, dir.path, c.arguments);
+        EXPECT_EQ(run.exitCode, 1) << c.keys;
+        EXPECT_NE(run.err.find("cannot"), std::string::npos) << run.err;
+    }
+    // A full disk, as the file-size limit (inherited by the program): the new picture is
+    // cut short.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved;
+    ::getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit small = saved;
+    small.rlim_cur = 1024;
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    ProgramRun cut = RunLadomira({"--headless", "--keys", "Space Esc", "--screenshot", "screen.png"},
+                                 dir.path);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    EXPECT_EQ(cut.exitCode, 1) << cut.err;
+    EXPECT_EQ(ReadWholeFile(dir.path / "screen.png"), picture);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{".stderr", ".stdout", "dump.json", "folder.png",
+                                               "screen.png"}));
+}
+
 struct BadStart {
     std::vector<std::string> arguments;
     int exitCode;
@@ -198,6 +259,14 @@ TEST(Scenario, ScriptFileIsPlayedLikeKeys) {
     ProgramRun run = RunLadomira({"--headless", "--script", "span.keys", "--dump", "d.json"}, dir.path);
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_FLOAT_EQ(JsonNumber(ReadWholeFile(dir.path / "d.json"), "wingSpan"), 7.5f);
+}
+
+TEST(Scenario, AScriptWithANulByteIsRefusedBeforeTheStart) {
+    ScratchDirectory dir;
+    std::ofstream(dir.path / "nul.keys", std::ios::binary) << std::string("Space\n1 \"a\0\"\n", 11);
+    ProgramRun run = RunLadomira({"--headless", "--script", "nul.keys"}, dir.path);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find("line 2, column 5: NUL byte"), std::string::npos) << run.err;
 }
 
 TEST(Scenario, HelpAndVersionPrintAndStop) {

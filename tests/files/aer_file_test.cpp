@@ -235,3 +235,54 @@ TEST_F(AircraftFileTest, LongTitlesKeepTheirFirst255Characters) {
     ASSERT_TRUE(Read(text, error));
     EXPECT_EQ(FileTitle, std::string(255, 'A'));
 }
+
+TEST_F(AircraftFileTest, TheAdditionalDragLineIsWrittenOnlyWhenInUse) {
+    Aircraft.gearKind = 2;
+    Aircraft.gearWheelCount = 3;
+    Aircraft.wireDiameter = 0.0015f;
+    Aircraft.otherDragArea = 0.1234f;
+    std::string text = Written();
+    EXPECT_EQ(text, DefaultFile() + "2 3 0  0.000  0.000 0  0.000 0.0015 0  0.000 0.1234\r\n");
+
+    SetAircraftDefaults();
+    std::string error;
+    ASSERT_TRUE(Read(text, error)) << Cp866ToUtf8(error);
+    EXPECT_EQ(Aircraft.gearKind, 2);
+    EXPECT_EQ(Aircraft.gearWheelCount, 3);
+    EXPECT_FLOAT_EQ(Aircraft.wireDiameter, 0.0015f);
+    EXPECT_FLOAT_EQ(Aircraft.otherDragArea, 0.1234f);
+    EXPECT_EQ(Written(), text);
+}
+
+TEST_F(AircraftFileTest, AFileWithoutTheAdditionalDragLineHasNone) {
+    for (int lines : {9, 10, 11}) {
+        Aircraft.gearKind = 2;
+        Aircraft.strutCount = 4;
+        Aircraft.otherDragArea = 0.3f;
+        std::string error;
+        ASSERT_TRUE(Read(lines == 11 ? DefaultFile() : FirstLines(lines), error)) << lines;
+        EXPECT_EQ(Aircraft.gearKind, 0) << lines;
+        EXPECT_EQ(Aircraft.strutCount, 0) << lines;
+        EXPECT_EQ(Aircraft.otherDragArea, 0.0f) << lines;
+    }
+}
+
+TEST_F(AircraftFileTest, ABadAdditionalDragLineChangesNothing) {
+    struct Case {
+        const char* line;
+        const char* where;
+    } cases[] = {
+        {"4 3 0 0 0 0 0 0 0 0 0", "строка 12"},  // no such gear
+        {"2 3 0 0 0 2 0 0 0 0 0", "строка 12"},  // no such strut section
+        {"2 3 x 0 0 0 0 0 0 0 0", "строка 12"},
+        {"2 3 0 0.1", "строка 13"},  // the values run on to the end of the file
+    };
+    for (const Case& c : cases) {
+        SetAircraftDefaults();
+        AircraftParams before = Aircraft;
+        std::string error;
+        EXPECT_FALSE(Read(DefaultFile() + c.line + "\r\n", error)) << c.line;
+        EXPECT_EQ(std::memcmp(&before, &Aircraft, sizeof Aircraft), 0) << c.line;
+        EXPECT_NE(error.find(Utf8ToCp866(c.where)), std::string::npos) << Cp866ToUtf8(error);
+    }
+}

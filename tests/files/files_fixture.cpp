@@ -25,11 +25,7 @@
 namespace fs = std::filesystem;
 
 void FilesTest::SetUp() {
-    std::string pattern = (fs::temp_directory_path() / "files_test_XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir = fs::canonical(pattern);
-    savedDirectory = fs::current_path();
-    fs::current_path(dir);
+    ASSERT_FALSE(dir.empty());
     InitSubsystems();
     CurrentFileName.clear();
     ASSERT_TRUE(platform::OpenHeadless(640, 480));
@@ -42,18 +38,8 @@ void FilesTest::SetUp() {
 }
 
 void FilesTest::TearDown() {
-    platform::SetScriptEndHandler(nullptr);
     ReleaseList();
-    platform::Shutdown();
-    ShutdownUiToolkit();
-    std::error_code code;
-    fs::current_path(savedDirectory, code);
-    fs::remove_all(dir, code);
-}
-
-void FilesTest::Keys(const std::string& script) {
-    std::string error;
-    ASSERT_TRUE(platform::QueueKeyScript(script, error)) << error;
+    ShutDownHeadless();
 }
 
 Key FilesTest::RunFileMenu(Key key, const std::string& script) {
@@ -62,14 +48,9 @@ Key FilesTest::RunFileMenu(Key key, const std::string& script) {
     return key;
 }
 
-void FilesTest::MakeFile(const std::string& name, const std::string& text) {
-    std::ofstream(dir / name, std::ios::binary) << text;
-}
+void FilesTest::MakeFile(const std::string& name, const std::string& text) { scratch.Write(name, text); }
 
-std::string FilesTest::ReadFile(const std::string& name) {
-    std::ifstream in(dir / name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
+std::string FilesTest::ReadFile(const std::string& name) { return scratch.Read(name); }
 
 std::vector<std::string> FilesTest::DirectoryNames() {
     std::vector<std::string> names;

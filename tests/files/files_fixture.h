@@ -11,12 +11,13 @@
 
 #include "crlf_lines.h"
 #include "device/device_table.h"
+#include "support/headless_fixture.h"
+#include "support/scratch_directory.h"
 
-class FilesTest : public ::testing::Test {
+class FilesTest : public HeadlessTest {
 protected:
     void SetUp() override;
     void TearDown() override;
-    void Keys(const std::string& script);
     // FileMenu entered with `key`; returns the key it left with.
     Key RunFileMenu(Key key, const std::string& script);
     void MakeFile(const std::string& name, const std::string& text);
@@ -24,10 +25,8 @@ protected:
     // Names in the temporary directory, sorted.
     std::vector<std::string> DirectoryNames();
 
-    std::filesystem::path dir;
-
-private:
-    std::filesystem::path savedDirectory;
+    ScratchWorkingDirectory scratch{"files-test"};
+    const std::filesystem::path dir = scratch.path;
 };
 
 // The aircraft file the current aircraft and title give.

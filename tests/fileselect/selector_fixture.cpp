@@ -21,31 +21,14 @@ void SelectorTest::SetUp() {
     Device.OpenGraphics();
     ComputeTextMetrics();
     ClearDrawingArea();
-    std::string pattern = (fs::temp_directory_path() / "fileselect_test_XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
-    savedDirectory = fs::current_path();
-    fs::current_path(dir);
+    ASSERT_FALSE(dir.empty());
 }
 
 void SelectorTest::TearDown() {
-    std::error_code code;
-    fs::current_path(savedDirectory, code);
-    fs::remove_all(dir, code);
-    platform::SetScriptEndHandler(nullptr);
-    BindNullDevice();
-    platform::Shutdown();
-    ShutdownUiToolkit();
+    ShutDownHeadless();
 }
 
-void SelectorTest::Keys(std::string_view script) {
-    std::string error;
-    ASSERT_TRUE(platform::QueueKeyScript(script, error)) << error;
-}
-
-void SelectorTest::MakeFile(const std::string& path, const std::string& text) {
-    std::ofstream(dir / path, std::ios::binary) << text;
-}
+void SelectorTest::MakeFile(const std::string& path, const std::string& text) { scratch.Write(path, text); }
 
 void SelectorTest::MakeDirectory(const std::string& path) { fs::create_directories(dir / path); }
 

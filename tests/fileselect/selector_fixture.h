@@ -8,21 +8,20 @@
 #include <string>
 #include <string_view>
 
-class SelectorTest : public ::testing::Test {
+#include "support/headless_fixture.h"
+#include "support/scratch_directory.h"
+
+class SelectorTest : public HeadlessTest {
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Appends a key script; fails the test on a parse error.
-    void Keys(std::string_view script);
     // Creates a file (path relative to the temporary directory) with the given text.
     void MakeFile(const std::string& path, const std::string& text = "");
     void MakeDirectory(const std::string& path);
     // Drawn (non-background) pixels of a screen rectangle, inclusive.
     int CountDrawn(int x1, int y1, int x2, int y2);
 
-    std::filesystem::path dir;
-
-private:
-    std::filesystem::path savedDirectory;
+    ScratchWorkingDirectory scratch{"fileselect-test"};
+    const std::filesystem::path dir = scratch.path;
 };

@@ -28,6 +28,7 @@
 #include "platform/platform.h"
 #include "program_session.h"
 #include "screens/aircraft_screen.h"
+#include "support/scratch_directory.h"
 #include "scripted_keys.h"
 #include "ui/prompt.h"
 #include "ui/text.h"
@@ -125,20 +126,13 @@ void RestoreLimits() {
 class FaultInjection : public testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "ladomira-faults-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-        previous = fs::current_path();
-        fs::current_path(dir);
+        ASSERT_FALSE(dir.empty());
         getrlimit(RLIMIT_FSIZE, &SavedLimits.fileSize);
         getrlimit(RLIMIT_NOFILE, &SavedLimits.descriptors);
         std::signal(SIGXFSZ, SIG_IGN);
     }
     void TearDown() override {
         RestoreLimits();
-        std::error_code code;
-        fs::current_path(previous, code);
-        fs::remove_all(dir, code);
     }
 
     // Runs the program from start-up on the script until its keys are used up and it has
@@ -170,7 +164,8 @@ protected:
         return names;
     }
 
-    fs::path dir, previous;
+    ScratchWorkingDirectory scratch{"ladomira-faults"};
+    const fs::path dir = scratch.path;
     float spanAtTheEnd = 0;
     bool messageShown = false;
 };

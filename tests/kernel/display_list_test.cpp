@@ -2,6 +2,7 @@
 // the four output modes with one-point polylines and texts, and the extents.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -231,12 +232,30 @@ TEST_F(DisplayListTest, DrawingExtentsOfAPictureAndOfNothing) {
 }
 
 TEST_F(DisplayListTest, AnUnfinishedBatchDrawsOnlyItsPoints) {
+    // An earlier batch leaves its points, reaching out to (100, 100), behind.
+    BeginPolyline();
+    AddPoint(0, 0, 0);
+    AddPoint(10, 0, 0);
+    AddPoint(100, 100, 0);
+    AddPoint(100, 0, 0);
+    FinishList();
+    ClearList();
     BeginPolyline();
     AddPoint(0, 0, 0);
     AddPoint(10, 0, 0);
     List.polylineStart[2] = 30000;  // stale end mark of an earlier batch
-    DrawList();                     // must stop at pointCount
-    SUCCEED();
+    const int right = platform::Width() - 1, bottom = platform::Height() - 1;
+    constexpr uint8_t kInk = 12;
+    ASSERT_EQ(CountPixels(0, 0, right, bottom, kInk), 0);
+    Device.SetColor(kInk);
+    DrawList();
+    int x0, y0, x1, y1;
+    ScreenOfWorld(0, 0, 0, x0, y0);
+    ScreenOfWorld(10, 0, 0, x1, y1);
+    const int onSegment =
+        CountPixels(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1), kInk);
+    EXPECT_GE(onSegment, std::abs(x1 - x0) + 1);
+    EXPECT_EQ(CountPixels(0, 0, right, bottom, kInk), onSegment);  // nothing of the old points
 }
 
 }  // namespace

@@ -6,21 +6,17 @@
 
 #include "headless_viewer.h"
 #include "kernel/paging_file.h"
+#include "support/scratch_directory.h"
 
 class KernelTest : public HeadlessViewer {
 protected:
     void SetUp() override {
         HeadlessViewer::SetUp();
-        char pattern[] = "/tmp/kernel-test-XXXXXX";
-        dir = mkdtemp(pattern);
-        fallbackDir = dir / "fallback";
+        ASSERT_FALSE(dir.empty());
         std::filesystem::create_directory(fallbackDir);
         SetPagingDirectories(dir.string(), fallbackDir.string());
     }
-    void TearDown() override {
-        HeadlessViewer::TearDown();
-        std::error_code ignored;
-        std::filesystem::remove_all(dir, ignored);
-    }
-    std::filesystem::path dir, fallbackDir;
+    ScratchDirectory scratch{"kernel-test"};
+    const std::filesystem::path dir = scratch.path;
+    const std::filesystem::path fallbackDir = dir / "fallback";
 };

@@ -35,11 +35,7 @@ void DrawPlotPicture() {
 }
 
 void PlotTest::SetUp() {
-    std::string pattern = (fs::temp_directory_path() / "plot_output_test_XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
-    savedDirectory = fs::current_path();
-    fs::current_path(dir);
+    ASSERT_FALSE(dir.empty());
     InitMouseLayer();
     InitScreenDeviceKeys();
     InitUiToolkit();
@@ -58,17 +54,7 @@ void PlotTest::TearDown() {
     std::fclose(GeometryFile);
     PlotterFile = GeometryFile = nullptr;
     ReleaseList();
-    platform::SetScriptEndHandler(nullptr);
-    platform::Shutdown();
-    ShutdownUiToolkit();
-    std::error_code code;
-    fs::current_path(savedDirectory, code);
-    fs::remove_all(dir, code);
-}
-
-void PlotTest::Keys(const std::string& script) {
-    std::string error;
-    ASSERT_TRUE(platform::QueueKeyScript(script, error)) << error;
+    ShutDownHeadless();
 }
 
 static std::vector<std::string> LinesOf(std::FILE* file) {

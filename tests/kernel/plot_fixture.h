@@ -10,24 +10,24 @@
 #include <string>
 #include <vector>
 
+#include "support/headless_fixture.h"
+#include "support/scratch_directory.h"
+
 // The picture: a title text in colour 15, then a batch in colour 12 with a triangle
 // and a one-point polyline.
 void DrawPlotPicture();
 
-class PlotTest : public ::testing::Test {
+class PlotTest : public HeadlessTest {
 protected:
     void SetUp() override;
     void TearDown() override;
-    void Keys(const std::string& script);
     // Lines written to the plotter or geometry file so far (without CR LF; fails the
     // test when a line does not end in CR LF).
     std::vector<std::string> PlotterLines();
     std::vector<std::string> GeometryLines();
 
-    std::filesystem::path dir;
-
-private:
-    std::filesystem::path savedDirectory;
+    ScratchWorkingDirectory scratch{"plot-output-test"};
+    const std::filesystem::path dir = scratch.path;
 };
 
 // The text of a plotter line for (u, v, pen), as the file format spells it.

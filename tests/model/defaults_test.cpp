@@ -1,38 +1,16 @@
-// Start values of the aircraft record.
-#include <cmath>
-
+// Start values of the aircraft record: the areas derived from the defaults and the file
+// title. What the start values give once calculated is pinned by the headline results
+// (the first calculation's take-off mass has no climb fuel and no canopy drag) and by the
+// forms and panels as the screens show them.
 #include "base/cp866.h"
-#include "base/numbers.h"
 #include "model/aircraft_params.h"
-#include "model/propeller.h"
 #include "model_test_support.h"
 
 TEST_F(ModelTest, DefaultsDeriveTheStartAreas) {
+    // (6.6 − 0.6) × 1 + 1 × 0.6; 2 × 0.5; 1 × 1 × 0.75; 2 × 8.35 + 1.7 × 5 × 1.8
     EXPECT_NEAR(Aircraft.wingArea, 6.6, 1e-5);
     EXPECT_NEAR(Aircraft.htArea, 1.0, 1e-6);
     EXPECT_NEAR(Aircraft.vtArea, 0.75, 1e-6);
     EXPECT_NEAR(Aircraft.totalSurfaceArea, 32.0, 1e-4);
-    EXPECT_FLOAT_EQ(Aircraft.cyMax, 1.5f);
-    EXPECT_FLOAT_EQ(Aircraft.cy0, 0.2f);
-    EXPECT_FLOAT_EQ(Aircraft.liftSlope, static_cast<float>(1.0 / 14.0));
-    EXPECT_FLOAT_EQ(Aircraft.maxSpeed, 50.0f);
-    EXPECT_EQ(Aircraft.maxClimbRate, 0.0f);
-    EXPECT_EQ(Aircraft.canopyArea, 0.0f);
     EXPECT_EQ(FileTitle, "Самолет"_cp);
-    EXPECT_FLOAT_EQ(TextSize, 3.5f);
-    EXPECT_FLOAT_EQ(DrawingScale, 100.0f);
-}
-
-TEST_F(ModelTest, PowerPlantDefaultsAndTheirDisplayForms) {
-    EXPECT_EQ(FormatFixed(Aircraft.enginePower / kWattsPerHorsepower, 0, 2), "20.38");
-    EXPECT_EQ(FormatFixed(Aircraft.nominalSpeed * kSecondsPerMinute, 0, 0), "1200");
-    EXPECT_EQ(FormatFixed(Aircraft.fuelPerPowerHour * kWattsPerHorsepower, 0, 2), "0.35");
-    EXPECT_EQ(FormatFixed(Aircraft.fuelPerThrustHour * Aircraft.gravity, 0, 2), "0.35");
-    EXPECT_FLOAT_EQ(Aircraft.throttle, 0.75f);
-    EXPECT_FLOAT_EQ(Aircraft.propPitch, 1.0f);
-    EXPECT_FLOAT_EQ(Aircraft.propSpeed, 40.0f);
-    EXPECT_FLOAT_EQ(Aircraft.pitchMin, 0.6f);
-    EXPECT_FLOAT_EQ(Aircraft.pitchMax, 1.5f);
-    EXPECT_EQ(Aircraft.engineKind, 0);
-    EXPECT_EQ(Aircraft.engineCount, 1);
 }

@@ -151,6 +151,28 @@ TEST_F(CalculatedModelTest, SpeedTableLeavesTheSweepArraysOfTheCalculation) {
     EXPECT_EQ(Aircraft.sweepDrag[10], drag);
 }
 
+// The speed of the table grows in extended precision; rounded to a single at every step
+// it drifts, and these values, on rounding edges, came out one digit off.
+TEST_F(ModelTest, SpeedTableValuesOnRoundingEdges) {
+    struct Case {
+        int engineKind;
+        float thrust;
+        const char* line;  // the start of the line, up to the field checked
+    } cases[] = {
+        {0, 0.0f, " 145.0    0.476    223.7    302.4"},
+        {1, 3000.0f, " 455.0    0.048   1403.6"},
+    };
+    for (const Case& c : cases) {
+        SetAircraftDefaults();
+        Aircraft.engineKind = static_cast<int16_t>(c.engineKind);
+        if (c.thrust > 0) Aircraft.thrustPerEngine = c.thrust;
+        for (int pass = 0; pass < 100; ++pass) CalculateAircraft();
+        std::string table = Table();
+        std::size_t at = table.find(std::string("\r\n") + c.line);
+        EXPECT_NE(at, std::string::npos) << c.line;
+    }
+}
+
 TEST_F(ModelTest, SpeedTableWithThrustAboveDragStopsAfter300Lines) {
     MakeThrustExceedDragEverywhere();
     CalculateAircraft();

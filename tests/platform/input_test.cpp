@@ -10,6 +10,7 @@
 #include "platform/backend.h"
 #include "platform/platform.h"
 #include "platform/raster.h"
+#include "support/scratch_directory.h"
 
 namespace {
 
@@ -88,10 +89,8 @@ bool PngSize(const std::filesystem::path& path, int& width, int& height) {
 }
 
 TEST_F(InputTest, ShotWritesTheScreenAtThatMoment) {
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("ladomira-shot-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                      std::to_string(reinterpret_cast<uintptr_t>(this)));
-    std::filesystem::create_directories(dir);
+    const ScratchDirectory scratch("ladomira-shot");
+    const std::filesystem::path& dir = scratch.path;
     const std::string first = (dir / "first.png").string();
     Queue("shot \"" + first + "\" k");
     EXPECT_EQ(Next().character, 'k');
@@ -102,7 +101,6 @@ TEST_F(InputTest, ShotWritesTheScreenAtThatMoment) {
     std::string error;
     EXPECT_FALSE(WriteScreenshot((dir / "missing" / "x.png").string(), error));
     EXPECT_NE(error.find("cannot create"), std::string::npos);
-    std::filesystem::remove_all(dir);
 }
 
 TEST_F(InputTest, IdlePollingPlaysTheScriptButDrawingPollsDoNot) {

@@ -82,7 +82,7 @@ TEST(KeyScript, MouseWaitShotAndComments) {
 
 TEST(KeyScript, ErrorsNameLineAndColumnAndAppendNothing) {
     const struct {
-        const char* script;
+        std::string script;
         const char* error;
     } cases[] = {
         {"Enter Bogus", "line 1, column 7: unknown token: Bogus"},
@@ -97,6 +97,11 @@ TEST(KeyScript, ErrorsNameLineAndColumnAndAppendNothing) {
         {"F13", "line 1, column 1: unknown token: F13"},
         {"F0", "line 1, column 1: unknown token: F0"},
         {"\"\xE2\x82\xAC\"", "line 1, column 1: text has a character outside the code page"},
+        // A NUL byte is no key, wherever it stands.
+        {std::string("Enter\n x\0", 9), "line 2, column 3: NUL byte in the script"},
+        {std::string("\"ab\0c\"", 6), "line 1, column 4: NUL byte in the script"},
+        {std::string("\0", 1), "line 1, column 1: NUL byte in the script"},
+        {std::string("Esc # note \0", 12), "line 1, column 12: NUL byte in the script"},
     };
     for (const auto& c : cases) {
         std::vector<ScriptAction> actions(1);

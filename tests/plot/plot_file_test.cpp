@@ -7,7 +7,7 @@
 #include <random>
 #include <sstream>
 
-#include "temp_dir.h"
+#include "support/scratch_directory.h"
 
 static bool Read(const std::string& text, PlotFile& plot, PlotReadError& error) {
     std::istringstream in(text);
@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<MalformedCase>& info) { return info.param.name; });
 
 TEST(PlotFileRead, MissingFileIsReportedWithoutALine) {
-    TempDir dir;
+    ScratchDirectory dir;
     PlotFile plot;
     PlotReadError error;
     EXPECT_FALSE(ReadPlotFile(dir.File("NONE.UGF"), plot, error));
@@ -101,7 +101,7 @@ TEST(PlotFileRead, MissingFileIsReportedWithoutALine) {
 }
 
 TEST(PlotFileRead, ReadsFromDisk) {
-    TempDir dir;
+    ScratchDirectory dir;
     PlotFile plot;
     PlotReadError error;
     ASSERT_TRUE(ReadPlotFile(dir.Write("A.UGF", "h\r\n1 1 12\r\n2 2 0\r\n0 0 -1\r\n"), plot, error));

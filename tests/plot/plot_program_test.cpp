@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "temp_dir.h"
+#include "support/scratch_directory.h"
 
 namespace {
 
@@ -24,15 +24,14 @@ struct RunResult {
 };
 
 // Runs the program in dir; `shell` runs first in the same shell (limits, traps).
-RunResult RunPlot(const TempDir& dir, const std::string& args, const std::string& shell = "") {
+RunResult RunPlot(const ScratchDirectory& dir, const std::string& args, const std::string& shell = "") {
     std::string errorsPath = dir.File("stderr.txt");
     std::string command = "cd '" + dir.path.string() + "' && " + shell + " exec timeout 20 '" +
                           LADOMIRA_PLOT_EXE "' " + args + " 2>'" + errorsPath + "' >/dev/null";
     int raw = std::system(command.c_str());
     RunResult result;
     result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    std::ifstream in(errorsPath);
-    result.errors.assign(std::istreambuf_iterator<char>(in), {});
+    result.errors = ReadWholeFile(errorsPath);
     return result;
 }
 
@@ -84,7 +83,7 @@ TEST(PlotOptionsTest, RefusesBadArguments) {
 }
 
 TEST(PlotProgram, WritesEachFormat) {
-    TempDir dir;
+    ScratchDirectory dir;
     dir.Write("PLANE.UGF", kGoodPlot);
     EXPECT_EQ(RunPlot(dir, "PLANE.UGF").status, 0);
     EXPECT_TRUE(std::filesystem::exists(dir.File("PLANE.pdf")));
@@ -95,7 +94,7 @@ TEST(PlotProgram, WritesEachFormat) {
 }
 
 TEST(PlotProgram, MalformedLineStopsWithFileAndLine) {
-    TempDir dir;
+    ScratchDirectory dir;
     dir.Write("BAD.UGF", "     X     Y  PenNo\r\n 1.00  2.00 15\r\n 1.00 oops 0\r\n 0.00  0.00 -1\r\n");
     RunResult result = RunPlot(dir, "BAD.UGF -o bad.png");
     EXPECT_EQ(result.status, 1);
@@ -104,7 +103,7 @@ TEST(PlotProgram, MalformedLineStopsWithFileAndLine) {
 }
 
 TEST(PlotProgram, MissingInputAndBadUsage) {
-    TempDir dir;
+    ScratchDirectory dir;
     RunResult missing = RunPlot(dir, "NONE.UGF");
     EXPECT_EQ(missing.status, 1);
     EXPECT_NE(missing.errors.find("NONE.UGF"), std::string::npos);
@@ -120,7 +119,7 @@ std::string ReadAll(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-std::vector<std::string> NamesIn(const TempDir& dir) {
+std::vector<std::string> NamesIn(const ScratchDirectory& dir) {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(dir.path))
         names.push_back(entry.path().filename().string());
@@ -133,7 +132,7 @@ std::vector<std::string> NamesIn(const TempDir& dir) {
 // A page that cannot be written whole (here the file-size limit) is a failure, and the
 // good page written before stays as it was.
 TEST(PlotProgram, APageCutShortIsAFailureAndTheOldPageStays) {
-    TempDir dir;
+    ScratchDirectory dir;
     dir.Write("PLANE.UGF", kGoodPlot);
     for (const char* out : {"out.pdf", "out.svg", "out.png"}) {
         ASSERT_EQ(RunPlot(dir, std::string("PLANE.UGF -o ") + out).status, 0) << out;
@@ -152,7 +151,7 @@ TEST(PlotProgram, APageCutShortIsAFailureAndTheOldPageStays) {
 // under a name like "OUT.pdf.part" is neither overwritten nor followed nor deleted, and a
 // link named as the output is followed to the file it points to.
 TEST(PlotProgram, NoOtherFileIsTouchedAndLinksAreFollowed) {
-    TempDir dir;
+    ScratchDirectory dir;
     dir.Write("PLANE.UGF", kGoodPlot);
     dir.Write("OUT.pdf.part", "the user's notes");
     dir.Write("kept.txt", "kept");
@@ -174,7 +173,7 @@ TEST(PlotProgram, NoOtherFileIsTouchedAndLinksAreFollowed) {
 // Inputs that are no plotter file are refused at once with their reason, never waited
 // for nor read whole.
 TEST(PlotProgram, InputsThatAreNoRegularFileAreRefusedAtOnce) {
-    TempDir dir;
+    ScratchDirectory dir;
     ASSERT_EQ(::mkfifo(dir.File("PIPE.UGF").c_str(), 0600), 0);
     std::filesystem::create_directory(dir.File("FOLDER.UGF"));
     { std::ofstream(dir.File("HUGE.UGF")); }
@@ -196,7 +195,7 @@ TEST(PlotProgram, InputsThatAreNoRegularFileAreRefusedAtOnce) {
 
 // A device as the output is written in place and stays a device; a full one fails.
 TEST(PlotProgram, ADeviceAsTheOutputIsWrittenInPlace) {
-    TempDir dir;
+    ScratchDirectory dir;
     dir.Write("PLANE.UGF", kGoodPlot);
     if (::mknod(dir.File("null.pdf").c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0 ||
         ::mknod(dir.File("full.pdf").c_str(), S_IFCHR | 0666, makedev(1, 7)) != 0)

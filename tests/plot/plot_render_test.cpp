@@ -7,7 +7,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "temp_dir.h"
+#include "support/scratch_directory.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ struct PngCase {
 class PlotRenderPng : public testing::TestWithParam<PngCase> {};
 
 TEST_P(PlotRenderPng, ScreenColoursOnBlackOrBlackOnWhite) {
-    TempDir dir;
+    ScratchDirectory dir;
     std::string path = dir.File("PLANE.png");
     RenderOptions options;
     options.mono = GetParam().mono;
@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PlotRender, FramePenReachesTheMarginsOfThePage) {
     // The 100 x 50 frame (pen 10, light green) is limited by the width: its left side
     // lies on the left margin of 10 mm.
-    TempDir dir;
+    ScratchDirectory dir;
     std::string path = dir.File("F.png");
     RenderOptions options;
     options.penWidthMm = 1.0;
@@ -116,7 +116,7 @@ TEST(PlotRender, FramePenReachesTheMarginsOfThePage) {
 }
 
 TEST(PlotRender, VectorFormatsWriteTheirSignature) {
-    TempDir dir;
+    ScratchDirectory dir;
     std::string error;
     RenderOptions options;
     ASSERT_TRUE(RenderPlot(FramedLine(), options, PlotFormat::Svg, dir.File("P.svg"), error));
@@ -127,14 +127,14 @@ TEST(PlotRender, VectorFormatsWriteTheirSignature) {
 }
 
 TEST(PlotRender, EmptyDrawingGivesABlankPage) {
-    TempDir dir;
+    ScratchDirectory dir;
     std::string error;
     ASSERT_TRUE(RenderPlot(PlotFile{}, RenderOptions{}, PlotFormat::Png, dir.File("E.png"), error));
     EXPECT_TRUE(std::filesystem::exists(dir.File("E.png")));
 }
 
 TEST(PlotRender, HugeFitPageKeepsThePngWithinItsLimit) {
-    TempDir dir;
+    ScratchDirectory dir;
     PlotFile plot;
     plot.actions = {{0, 0, 15}, {1e6, 1e5, 0}};
     RenderOptions options;
@@ -147,7 +147,7 @@ TEST(PlotRender, HugeFitPageKeepsThePngWithinItsLimit) {
 }
 
 TEST(PlotRender, FailedWriteReportsAndLeavesTheOldFile) {
-    TempDir dir;
+    ScratchDirectory dir;
     std::string error;
     for (PlotFormat format : {PlotFormat::Png, PlotFormat::Pdf, PlotFormat::Svg}) {
         error.clear();

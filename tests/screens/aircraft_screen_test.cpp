@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "base/cp866.h"
 #include "kernel/display_list.h"
 #include "model/aircraft_params.h"
 #include "model/airframe.h"
 #include "model/engine.h"
+#include "model/result_panels.h"
 #include "screen_fixture.h"
 #include "screens/aircraft_screen.h"
 #include "viewer/app_hooks.h"
@@ -53,6 +55,43 @@ TEST_F(AircraftScreenTest, PanelLinesArePaddedLabelsAndEightCharacterNumbers) {
     EXPECT_FLOAT_EQ(panel.texts[0].coords[0], 210);
     EXPECT_FLOAT_EQ(panel.texts[0].coords[3], 294);
     EXPECT_FLOAT_EQ(TextSize, 3.5f);
+}
+
+TEST_F(AircraftScreenTest, PanelsShowTheSettledDefaultAircraft) {
+    // The figures as a user reads them once the take-off mass has settled: the tail areas
+    // from the static moments by hand (0.5 × 6.6 × 1 / 3, 0.05 × 6.6 × 6.6 / 3), the rest
+    // from the independent calculation in tests/model/reference_aircraft.py.
+    struct Panel {
+        ResultPanelKind kind;
+        float top;
+        std::vector<const char*> lines;
+    } panels[] = {
+        {GeometryPanel, -30,
+         {"Взлетная масса, кг                318.13", "Размах крыла, м                     6.60",
+          "Площадь крыла, кв.м                 6.60", "Площадь ГО, кв.м                    1.10",
+          "Площадь ВО, кв.м                    0.73", "Плечо оперения, м                   3.00",
+          "Статический момент ГО               0.50", "Статический момент ВО               0.05",
+          "Длина фюзеляжа, м                   5.00", "Ширина фюзеляжа, м                  0.60",
+          "Высота фюзеляжа, м                  1.20"}},
+        {EnginePanel, -90,
+         {"Мощность двигателя, л.с.           20.38", "Частота вращения винта, об/мин   1200.00",
+          "Диаметр винта, м                    2.00", "Шаг винта                           1.00",
+          "Перекрытие винта                    1.00"}},
+        {PerformancePanel, -120,
+         {"Максимальная скорость, км/ч       166.50", "Макс. скороподъемность, м/с         1.68",
+          "Минимальная скорость, км/ч         88.58", "Скорость отрыва, км/ч              88.58",
+          "Скорость посадочная, км/ч          70.03", "Длина разбега, м                  484.12",
+          "Взлетная дистанция, м             962.99", "Минимальное сопротивление, Н      215.66"}},
+    };
+    for (int pass = 0; pass < 10; ++pass) CalculateAircraft();  // settled after five
+    for (const Panel& p : panels) {
+        DrawResultPanel(p.kind);
+        const RecordedBatch batch = CurrentBatch();
+        ASSERT_EQ(batch.texts.size(), p.lines.size()) << p.top;
+        EXPECT_FLOAT_EQ(batch.texts[0].coords[1], p.top - 5.25f);
+        for (size_t i = 0; i < p.lines.size(); ++i)
+            EXPECT_EQ(batch.texts[i].text, Utf8ToCp866(p.lines[i]));
+    }
 }
 
 TEST_F(AircraftScreenTest, PanelValueThatCannotBeComputedShowsDashes) {

@@ -169,8 +169,23 @@ TEST_F(FormsTest, DefaultEngineValueTexts) {
     EXPECT_EQ(MenuItems[1], "Мощн. 1 дв., л.с. 20.38"_cp);
     EXPECT_EQ(MenuItems[2], "Част.вращ.,об/мин. 1200"_cp);
     EXPECT_EQ(MenuItems[3], "Коэф. дросселир.  0.750"_cp);
+    EXPECT_EQ(MenuItems[4], "Диаметр винта, м  2.000"_cp);
+    EXPECT_EQ(MenuItems[5], "Шаг (угол) винта  1.000"_cp);
+    EXPECT_EQ(MenuItems[6], "Коэф. перекрытия  1.000"_cp);
     EXPECT_EQ(MenuItems[7], "Число винтов       1"_cp);
     EXPECT_EQ(PropellerPitchPrompt(), " Шаг винта (угол лопасти) ( 0.600 ... 1.500) "_cp);
+}
+
+TEST_F(FormsTest, DefaultMassBudgetTexts) {
+    // The form's own pass is the second calculation: the structure is 32.152 m² × 4 kg/m²,
+    // the fuel 5.35 kg for the cruise and 2.36 kg for 2000 m climbed at 1.68 m/s.
+    Run(MassForm, "");
+    const char* const expected[] = {
+        "Взлетная масса,кг  318.1", "Полезн.нагр.,кг    100.0", "Конструкция        128.6",
+        "Двигатель, кг       50.0", "Время полета, ч      1.0", "Высота полета, м    2000",
+        "Масса топлива        7.7", "Дополн.масса,%      10.0",
+    };
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(MenuItems[i], Utf8ToCp866(expected[i])) << i;
 }
 
 TEST_F(FormsTest, ValuesThatCannotBeComputedShowDashes) {

@@ -2,7 +2,6 @@
 #include "screen_fixture.h"
 
 #include <cmath>
-#include <random>
 
 #include "device/device_table.h"
 #include "device/screen_device.h"
@@ -66,13 +65,7 @@ void RecordOutput(bool draw) {
 }
 
 void ScreenTest::SetUp() {
-    oldDir = std::filesystem::current_path();
-    std::random_device random;
-    workDir = std::filesystem::temp_directory_path() /
-              ("screens-test-" + std::to_string(random()) + std::to_string(random()));
-    std::filesystem::create_directories(workDir);
-    std::filesystem::current_path(workDir);
-
+    ASSERT_FALSE(scratch.path.empty());
     InitSubsystems();
     ASSERT_TRUE(platform::OpenHeadless(640, 480));
     BindScreenDevice();
@@ -86,17 +79,6 @@ void ScreenTest::SetUp() {
 
 void ScreenTest::TearDown() {
     if (kernelOutputList) Hooks.OutputList = kernelOutputList;
-    platform::ClearKeyScript();
     ReleaseList();
-    ShutdownUiToolkit();
-    platform::Shutdown();
-    BindNullDevice();
-    std::filesystem::current_path(oldDir);
-    std::error_code ignored;
-    std::filesystem::remove_all(workDir, ignored);
-}
-
-void ScreenTest::Keys(const std::string& script) {
-    std::string error;
-    ASSERT_TRUE(platform::QueueKeyScript(script, error)) << error;
+    ShutDownHeadless();
 }

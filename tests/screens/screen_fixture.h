@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "support/headless_fixture.h"
+#include "support/scratch_directory.h"
+
 struct RecordedPoint {
     float x, y, z;
 };
@@ -36,13 +39,10 @@ void RecordOutput(bool draw);
 // All points of the batches finite and in the plane z = 0.
 ::testing::AssertionResult AllPointsFlatAndFinite(const std::vector<RecordedBatch>& batches);
 
-class ScreenTest : public ::testing::Test {
+class ScreenTest : public HeadlessTest {
 protected:
     void SetUp() override;
     void TearDown() override;
-    // Appends keys to the headless script queue; fails the test on a parse error.
-    void Keys(const std::string& script);
 
-    std::filesystem::path workDir;
-    std::filesystem::path oldDir;
+    ScratchWorkingDirectory scratch{"screens-test"};  // the display list pages here
 };

@@ -84,17 +84,7 @@ void UiTest::SetUp() {
     Recorded.clear();
 }
 
-void UiTest::TearDown() {
-    platform::SetScriptEndHandler(nullptr);
-    BindNullDevice();
-    platform::Shutdown();
-    ShutdownUiToolkit();
-}
-
-void UiTest::Keys(std::string_view script) {
-    std::string error;
-    ASSERT_TRUE(platform::QueueKeyScript(script, error)) << error;
-}
+void UiTest::TearDown() { ShutDownHeadless(); }
 
 void UiTest::ResetKeys() {
     platform::ClearKeyScript();

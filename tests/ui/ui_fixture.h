@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "device/device_table.h"
+#include "support/headless_fixture.h"
 
 // One pen action as the device received it (window-relative pixels).
 struct PenAction {
@@ -31,13 +32,11 @@ std::vector<PenAction> TextActions(std::string_view text, int x, int baseline, i
 // after the colour was set to `colour` (the last colour set before them).
 bool RecordedText(std::string_view text, int x, int baseline, int colour);
 
-class UiTest : public ::testing::Test {
+class UiTest : public HeadlessTest {
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Appends a key script; fails the test on a parse error.
-    void Keys(std::string_view script);
     // Drops the keys and script actions left over from a previous case.
     void ResetKeys();
     // When the script is used up, the next read gets Enter instead of Esc, so that

@@ -130,13 +130,7 @@ void HeadlessViewer::LikeTheShell() {
 
 void HeadlessViewer::TearDown() {
     ReleaseList();
-    platform::Shutdown();
-    ShutdownUiToolkit();
-}
-
-void HeadlessViewer::Keys(const std::string& script) {
-    std::string error;
-    ASSERT_TRUE(platform::QueueKeyScript(script, error)) << error;
+    ShutDownHeadless();
 }
 
 Key HeadlessViewer::Choose(int16_t count) {

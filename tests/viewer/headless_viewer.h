@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "device/device_table.h"
+#include "support/headless_fixture.h"
 
 // The test picture's square spans (0, 0) to (100, 100); its text runs from (10, 40).
 void DrawTestPicture();
@@ -33,12 +34,10 @@ uint8_t PixelOfSnapshot(const std::vector<uint8_t>& screen, int x, int y);
 // The panel showing exactly one prompt line 0.
 std::vector<uint8_t> PanelWithPrompt(const std::string& text);
 
-class HeadlessViewer : public ::testing::Test {
+class HeadlessViewer : public HeadlessTest {
 protected:
     void SetUp() override;
     void TearDown() override;
-    // Appends keys to the script; fails the test on a parse error.
-    void Keys(const std::string& script);
     // ChooseMenuItem on the shared table with `count` items; returns its key.
     Key Choose(int16_t count = 4);
     // The screen as the shell leaves it after start-up: switches off, fitted.

@@ -1,6 +1,5 @@
 // The menu panel: item texts with values, the keys the choice loop returns, clicks on
 // the panel's buttons, and the panel's drawing.
-#include <stdlib.h>
 
 #include <cmath>
 #include <filesystem>
@@ -9,6 +8,7 @@
 #include "base/cp866.h"
 #include "headless_viewer.h"
 #include "platform/platform.h"
+#include "support/scratch_directory.h"
 #include "ui/text.h"
 #include "viewer/menu.h"
 #include "viewer/view_state.h"
@@ -168,13 +168,11 @@ TEST_F(Menu, PanelShowsTitleItemsAndButtons) {
     const MenuButton& item8 = MenuButtons.entries[8];
     EXPECT_EQ(CountPixels(item8.x1 + 2, item8.y1 + 2, item8.x2 - 2, item8.y2 - 2, TextColor), 0);
     // The panel can be written out and looked at (in a directory of this test's own).
-    char pattern[] = "/tmp/menu-panel-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    const std::filesystem::path shot = std::filesystem::path(pattern) / "menu_panel.png";
+    const ScratchDirectory scratch("menu-panel");
+    const std::filesystem::path shot = scratch.path / "menu_panel.png";
     std::string error;
     EXPECT_TRUE(platform::WriteScreenshot(shot.string(), error)) << error;
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
-    std::filesystem::remove_all(pattern);
 }
 
 }  // namespace

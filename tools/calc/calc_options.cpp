@@ -2,6 +2,7 @@
 #include "calc_options.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 
 #include "base/numbers.h"
@@ -22,6 +23,8 @@ const char* const kCalcUsage =
     "  --json             print every field as one JSON object\n"
     "  --table OUT.TXT    write the speed table\n"
     "  --save OUT.AER     write the aircraft file after the calculation\n"
+    "  --fit maxSpeed=KMH find the other additional drag area (m²) that gives this\n"
+    "                     known maximum speed, keep it and print it with the results\n"
     "  --help             show this text\n"
     "\n"
     "Exit status: 0 on success, 1 on a file error, 2 on a usage error.\n";
@@ -52,6 +55,17 @@ bool ParseSetting(const std::string& text, FieldSetting& setting, std::string& e
     }
     if (!InputValueValid(*field, setting.value)) {
         error = "'" + text.substr(equals + 1) + "' is not a valid value of " + setting.field;
+        return false;
+    }
+    return true;
+}
+
+// --fit maxSpeed=KMH: the known maximum speed the other drag area is fitted to.
+bool ParseFit(const std::string& text, double& kmh, std::string& error) {
+    const std::string prefix = "maxSpeed=";
+    if (text.rfind(prefix, 0) != 0 || !ParseReal(text.substr(prefix.size()), kmh) ||
+        !std::isfinite(kmh) || kmh <= 0) {
+        error = "--fit needs maxSpeed=KMH with a speed above zero, got '" + text + "'";
         return false;
     }
     return true;
@@ -106,7 +120,7 @@ bool ParseOption(const std::vector<std::string>& args, std::size_t& i, CalcOptio
     }
     std::string value;
     if (name == "--wnh" || name == "--table" || name == "--save" || name == "--set" ||
-        name == "--passes") {
+        name == "--passes" || name == "--fit") {
         if (!TakeValue(args, i, name, inlineValue, hasInline, value, error)) return false;
     } else {
         error = "unknown option '" + arg + "'";
@@ -116,6 +130,7 @@ bool ParseOption(const std::vector<std::string>& args, std::size_t& i, CalcOptio
     if (name == "--table") options.tableFile = value;
     if (name == "--save") options.saveFile = value;
     if (name == "--passes") return ParsePasses(value, options.passes, error);
+    if (name == "--fit") return ParseFit(value, options.fitMaxSpeed, error);
     if (name == "--set") {
         FieldSetting setting;
         if (!ParseSetting(value, setting, error)) return false;

@@ -18,6 +18,7 @@ struct CalcOptions {
     bool json = false;
     std::string tableFile;              // --table
     std::string saveFile;               // --save
+    double fitMaxSpeed = 0;             // --fit maxSpeed=KMH, in km/h; 0: no fit
     bool help = false;
 };
 

@@ -12,6 +12,7 @@
 #include "files/aer_file.h"
 #include "files/aircraft_json.h"
 #include "base/replace_file.h"
+#include "model/additional_drag.h"
 #include "model/aircraft_fields.h"
 #include "model/aircraft_params.h"
 #include "model/airframe.h"
@@ -119,6 +120,28 @@ bool LoadInputs(const CalcOptions& options, std::ostream& err) {
     return true;
 }
 
+// Fits the other drag area to the known maximum speed; a figure the aircraft cannot
+// reach with any drag area is an error and changes nothing.
+bool FitMaxSpeed(double kmh, std::ostream& err) {
+    switch (FitOtherDragArea(kmh / kKmhPerMs)) {
+        case DragFit::Found: return true;
+        case DragFit::TooFast:
+            err << "ladomira-calc: --fit: " << kmh
+                << " km/h is above the maximum speed without other drag\n";
+            return false;
+        case DragFit::TooSlow:
+            err << "ladomira-calc: --fit: " << kmh << " km/h is not above the minimum speed\n";
+            return false;
+        case DragFit::NotComputable: break;
+    }
+    err << "ladomira-calc: --fit: the maximum speed of this aircraft cannot be computed\n";
+    return false;
+}
+
+std::string FitText() {
+    return "\nПодобранное прочее сопротивление, м²  " + FormatFixed(Aircraft.otherDragArea, 8, 4) + "\n";
+}
+
 }  // namespace
 
 std::string PanelsText() {
@@ -142,10 +165,13 @@ int RunCalc(const CalcOptions& options, std::ostream& out, std::ostream& err) {
     if (!LoadInputs(options, err)) return 1;
     ApplySettings(options);
     int passes = RunPasses(options.passes);
+    bool fit = options.fitMaxSpeed > 0;
+    if (fit && !FitMaxSpeed(options.fitMaxSpeed, err)) return 1;
 
     std::string report = options.json ? AircraftJson(passes)
                                       : Cp866ToUtf8(FileTitle) + "\n\n" + PanelsText() +
-                                            "\nПроходов расчета: " + std::to_string(passes) + "\n";
+                                            (fit ? FitText() : "") + "\nПроходов расчета: " +
+                                            std::to_string(passes) + "\n";
     if (!options.saveFile.empty() && !WriteOutput(options.saveFile, AircraftFileText(), err))
         return 1;
     if (!options.tableFile.empty() && !WriteOutput(options.tableFile, TableText(), err)) return 1;

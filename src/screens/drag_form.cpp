@@ -1,0 +1,147 @@
+// The additional-drag form: landing gear, struts, bracing wires, engine installation and
+// any other drag, each entered as the designer knows it, the sum and the whole aircraft's
+// flat-plate area, and the fit of the other area to a known maximum speed.
+#include <string>
+
+#include "base/cp866.h"
+#include "base/numbers.h"
+#include "device/device_table.h"
+#include "model/additional_drag.h"
+#include "model/aircraft_params.h"
+#include "screens/form_entry.h"
+#include "screens/form_runner.h"
+#include "screens/forms.h"
+#include "ui/prompt.h"
+
+using A = AircraftParams;
+
+namespace {
+
+// Sizes, lengths, areas and counts: none is negative; beyond these nothing is an aircraft.
+constexpr FieldRange kSize = {.min = 0, .max = 100, .refusal = "Размер не может быть меньше нуля"_cp};
+constexpr FieldRange kLength = {.min = 0, .max = 1000,
+                                .refusal = "Длина не может быть меньше нуля"_cp};
+constexpr FieldRange kArea = {.min = 0, .max = 100,
+                              .refusal = "Площадь не может быть меньше нуля"_cp};
+constexpr FieldRange kCount = {.min = 0, .max = 100,
+                               .refusal = "Число должно быть от 0 до 100"_cp};
+
+// ---- switches ---------------------------------------------------------------------
+
+template <int16_t AircraftParams::*Field, int16_t Kinds>
+void NextKind(const FormItem&) {
+    Aircraft.*Field = Aircraft.*Field >= Kinds - 1 ? 0 : Aircraft.*Field + 1;
+}
+
+constexpr FormItem kGearKinds[] = {
+    {.label = "Шасси убрано или нет"_cp, .act = NextKind<&A::gearKind, 4>},
+    {.label = "Шасси с обтекателями"_cp, .act = NextKind<&A::gearKind, 4>},
+    {.label = "Шасси без обтекателей"_cp, .act = NextKind<&A::gearKind, 4>},
+    {.label = "Шасси на лыжах, поплавках"_cp, .act = NextKind<&A::gearKind, 4>},
+};
+constexpr FormItem kStrutShapes[] = {
+    {.label = "Стойки обтекаемые"_cp, .act = NextKind<&A::strutShape, 2>},
+    {.label = "Стойки круглые"_cp, .act = NextKind<&A::strutShape, 2>},
+};
+constexpr FormItem kEngineInstallations[] = {
+    {.label = "Двигатель в капоте"_cp, .act = NextKind<&A::engineInstallation, 3>},
+    {.label = "Рядный без капота"_cp, .act = NextKind<&A::engineInstallation, 3>},
+    {.label = "Звезда без капота"_cp, .act = NextKind<&A::engineInstallation, 3>},
+};
+
+template <int N>
+const FormItem& KindItem(const FormItem (&kinds)[N], int16_t kind) {
+    return kinds[kind >= 0 && kind < N ? kind : 0];
+}
+
+const FormItem& GearKindItem() { return KindItem(kGearKinds, Aircraft.gearKind); }
+const FormItem& StrutShapeItem() { return KindItem(kStrutShapes, Aircraft.strutShape); }
+const FormItem& EngineInstallationItem() {
+    return KindItem(kEngineInstallations, Aircraft.engineInstallation);
+}
+
+// ---- fit to a known maximum speed -------------------------------------------------
+
+void WaitForKey() {
+    ShowPrompt(1, "Нажмите любую клавишу"_cp);
+    if (Device.ReadKey() == 0) Device.ReadKey();
+}
+
+std::string FitMessage(DragFit fit) {
+    switch (fit) {
+        case DragFit::Found:
+            return "Подобрано прочее сопротивление "_cp + FormatFixed(Aircraft.otherDragArea, 0, 4) +
+                   " м2"_cp;
+        case DragFit::TooFast: return "Скорость выше достижимой без прочего сопротивления"_cp;
+        case DragFit::TooSlow: return "Скорость должна быть больше минимальной"_cp;
+        case DragFit::NotComputable: break;
+    }
+    return "Максимальная скорость не вычисляется"_cp;
+}
+
+void FitToKnownMaxSpeed(const FormItem&) {
+    float known = Aircraft.maxSpeed;
+    if (!EnterScaledField("Известная максимальная скорость, км/ч "_cp, known, kKmhPerMs)) return;
+    const std::string message = FitMessage(FitOtherDragArea(known));
+    RecalculateAndRedraw();
+    ShowPrompt(0, message);
+    WaitForKey();
+}
+
+// ---- the forms --------------------------------------------------------------------
+
+constexpr FormItem kGearItems[] = {
+    {.variant = GearKindItem},
+    {.label = "Число колес "_cp, .count = &A::gearWheelCount, .width = 6,
+     .prompt = "Число колес (лыж, поплавков) "_cp, .range = kCount},
+};
+constexpr Form kGearForm = {.title = "Шасси"_cp, .items = kGearItems};
+
+constexpr FormItem kStrutItems[] = {
+    {.label = "Число стоек "_cp, .count = &A::strutCount, .width = 6,
+     .prompt = "Число стоек и подкосов "_cp, .range = kCount},
+    {.label = "Хорда "_cp, .field = &A::strutChord, .width = 6, .decimals = 3,
+     .prompt = "Хорда (диаметр) стойки, м "_cp, .range = kSize},
+    {.label = "Длина "_cp, .field = &A::strutLength, .width = 6, .decimals = 3,
+     .prompt = "Длина одной стойки, м "_cp, .range = kLength},
+    {.variant = StrutShapeItem},
+};
+constexpr Form kStrutForm = {.title = "Стойки и подкосы"_cp, .items = kStrutItems};
+
+constexpr FormItem kWireItems[] = {
+    {.label = "Длина "_cp, .field = &A::wireLength, .width = 6, .decimals = 2,
+     .prompt = "Общая длина расчалок, м "_cp, .range = kLength},
+    {.label = "Диаметр "_cp, .field = &A::wireDiameter, .width = 6, .decimals = 4,
+     .prompt = "Диаметр расчалок, м "_cp, .range = kSize},
+};
+constexpr Form kWireForm = {.title = "Расчалки"_cp, .items = kWireItems};
+
+constexpr FormItem kEngineItems[] = {
+    {.variant = EngineInstallationItem},
+    {.label = "Миделя, м2 "_cp, .field = &A::engineFrontalArea, .width = 6, .decimals = 3,
+     .prompt = "Площадь миделя двигателя, м2 "_cp, .range = kArea},
+};
+constexpr Form kEngineForm = {.title = "Установка двигателя"_cp, .items = kEngineItems};
+
+void GearForm(Key& key) { RunForm(kGearForm, key); }
+void StrutForm(Key& key) { RunForm(kStrutForm, key); }
+void WireForm(Key& key) { RunForm(kWireForm, key); }
+void EngineInstallationForm(Key& key) { RunForm(kEngineForm, key); }
+
+// Items 7 and 8 are results: the sum of the items and the whole aircraft's area.
+constexpr FormItem kDragItems[] = {
+    {.label = "Шасси"_cp, .opens = GearForm},
+    {.label = "Стойки и подкосы"_cp, .opens = StrutForm},
+    {.label = "Расчалки"_cp, .opens = WireForm},
+    {.label = "Установка двигателя"_cp, .opens = EngineInstallationForm},
+    {.label = "Прочее, м2 "_cp, .field = &A::otherDragArea, .width = 6, .decimals = 4,
+     .prompt = "Прочее сопротивление (эквивалентная площадь), м2 "_cp, .range = kArea},
+    {.label = "Подобрать по известной Vmax"_cp, .act = FitToKnownMaxSpeed},
+    {.label = "Доп. площадь, м2 "_cp, .field = &A::additionalDragArea, .width = 6, .decimals = 3},
+    {.label = "Вся площадь, м2 "_cp, .field = &A::flatPlateArea, .width = 6, .decimals = 3},
+};
+constexpr Form kDragForm = {.title = "Доп. сопротивление"_cp, .items = kDragItems};
+
+}  // namespace
+
+void AdditionalDragForm(Key& key) { RunForm(kDragForm, key); }
