@@ -36,7 +36,8 @@ void MouseMovedTo(int x, int y);  // clamps to the screen
 void MouseButtonChanged(int buttons, bool down);
 void WindowCloseRequested();
 
-// Writes 0xRRGGBB pixels, row by row, as an RGB PNG file.
+// Writes 0xRRGGBB pixels, row by row, as a PNG file: a palette one, like a screenshot,
+// when every colour is one of the screen palette's, an RGB one otherwise.
 bool WriteRgbPng(const std::string& path, int width, int height, const std::vector<uint32_t>& pixels,
                  std::string& error);
 
