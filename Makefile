@@ -41,3 +41,32 @@ fuzz: deps
 
 clean:
 	rm -rf $(BUILD) $(BUILD_SAN)
+
+# The browser build: WebAssembly and its page in $(BUILD_WEB)/site, a folder of static files.
+BUILD_WEB  ?= build-web
+# emcc's optimiser needs the system's JavaScript modules.
+EMCMAKE_ENV = NODE_PATH=/usr/share/nodejs
+.PHONY: web web-deps web-serve web-test
+
+web-deps:
+	@LADOMIRA_WEB=1 scripts/install-deps.sh
+
+web/node_modules/.package-lock.json: web/package.json web/package-lock.json
+	cd web && npm ci --no-audit --no-fund
+	@touch $@
+
+$(BUILD_WEB)/build.ninja:
+	$(EMCMAKE_ENV) cmake -S . -B $(BUILD_WEB) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	  -DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
+
+web: web-deps
+	$(MAKE) $(BUILD_WEB)/build.ninja web/node_modules/.package-lock.json
+	$(EMCMAKE_ENV) cmake --build $(BUILD_WEB) -j $(JOBS)
+
+web-serve: web
+	@echo "Ладомира: http://127.0.0.1:8000/"
+	cd $(BUILD_WEB)/site && python3 -m http.server 8000 --bind 127.0.0.1
+
+# Headless Chromium against the native headless program.
+web-test: web build
+	node web/tests/browser_test.mjs $(BUILD_WEB)/site $(BUILD)/src/shell/ladomira

@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
 # Installs the Debian packages needed to build, run and test the project.
-# Idempotent: does nothing when every package is already there.
+# Idempotent: does nothing when every package is already there. With LADOMIRA_WEB=1 it
+# also installs what the browser build and its tests need (emscripten, chromium).
 set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config make
-  libsdl2-dev libpng-dev libcairo2-dev
+  libsdl2-dev libpng-dev libcairo2-dev libfmt-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool libxtst-dev
   clang libclang-rt-dev
   python3
 )
+
+[ "${LADOMIRA_WEB:-0}" = 1 ] && packages+=(emscripten chromium)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -255,13 +255,13 @@ constexpr int CountAt(int line, int place) {
 }
 
 // Every line from the first field line on holds places 1..n, each once, and only inputs
-// (no sweep) are stored.
+// (no sweep) are stored. (That every stored integer names its meaning is a test: the
+// sanitizer build cannot compare the converted texts' addresses at compile time.)
 constexpr bool FileLayoutIsSound() {
     for (const AircraftField& field : kAircraftFields) {
         if (field.file.line == 0) continue;
         if (field.file.line < kFirstFieldLine || field.file.place < 1) return false;
         if (!field.input || field.type == FieldType::Sweep) return false;
-        if (field.type == FieldType::Int16 && field.meaning == nullptr) return false;
         if (field.file.place > 1 && CountAt(field.file.line, field.file.place - 1) != 1) return false;
     }
     for (int line = kFirstFieldLine; line <= LastLine(); ++line)

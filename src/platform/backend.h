@@ -36,8 +36,13 @@ void MouseMovedTo(int x, int y);  // clamps to the screen
 void MouseButtonChanged(int buttons, bool down);
 void WindowCloseRequested();
 
-// Writes 0xRRGGBB pixels, row by row, as a PNG file: a palette one, like a screenshot,
-// when every colour is one of the screen palette's, an RGB one otherwise.
+// A 0xRRGGBB pixel as a canvas takes it: the bytes R, G, B, A in memory order.
+inline uint32_t CanvasPixel(uint32_t rgb) {
+    return 0xFF000000u | (rgb & 0xFF) << 16 | (rgb & 0xFF00) | (rgb >> 16 & 0xFF);
+}
+
+// Writes 0xRRGGBB pixels, row by row, as a PNG file (natively a palette one when every
+// colour is one of the screen palette's).
 bool WriteRgbPng(const std::string& path, int width, int height, const std::vector<uint32_t>& pixels,
                  std::string& error);
 

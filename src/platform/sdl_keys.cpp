@@ -1,40 +1,27 @@
-// SDL2 key and text events to PC keyboard codes (the BIOS table of normal, Shift, Ctrl
-// and Alt codes for the keys the program uses).
+// SDL2 key and text events to PC keyboard codes, through the shared key table.
 #include "platform/sdl_keys.h"
 
 #include "base/cp866.h"
+#include "platform/key_table.h"
 
 namespace platform {
 
 namespace {
 
-// Codes of one key with no modifier, Shift, Ctrl and Alt; character 0 with scan 0
-// means the combination gives nothing.
-struct KeyRow {
+// The SDL keys of the shared key table.
+const struct {
     SDL_Keycode sym;
-    KeyCode normal, shift, ctrl, alt;
-};
-
-constexpr KeyCode Ext(uint8_t scanCode) { return {0, scanCode}; }
-
-const KeyRow kKeyRows[] = {
-    {SDLK_UP, Ext(72), Ext(72), Ext(141), Ext(152)},
-    {SDLK_DOWN, Ext(80), Ext(80), Ext(145), Ext(160)},
-    {SDLK_LEFT, Ext(75), Ext(75), Ext(115), Ext(155)},
-    {SDLK_RIGHT, Ext(77), Ext(77), Ext(116), Ext(157)},
-    {SDLK_HOME, Ext(71), Ext(71), Ext(119), Ext(151)},
-    {SDLK_END, Ext(79), Ext(79), Ext(117), Ext(159)},
-    {SDLK_PAGEUP, Ext(73), Ext(73), Ext(132), Ext(153)},
-    {SDLK_PAGEDOWN, Ext(81), Ext(81), Ext(118), Ext(161)},
-    {SDLK_INSERT, Ext(82), Ext(82), Ext(146), Ext(162)},
-    {SDLK_DELETE, Ext(83), Ext(83), Ext(147), Ext(163)},
-    {SDLK_F11, Ext(133), Ext(135), Ext(137), Ext(139)},
-    {SDLK_F12, Ext(134), Ext(136), Ext(138), Ext(140)},
-    {SDLK_TAB, {9, 15}, Ext(15), Ext(148), Ext(165)},
-    {SDLK_RETURN, {13, 28}, {13, 28}, {10, 28}, Ext(166)},
-    {SDLK_KP_ENTER, {13, 28}, {13, 28}, {10, 28}, Ext(166)},
-    {SDLK_BACKSPACE, {8, 14}, {8, 14}, {127, 14}, Ext(14)},
-    {SDLK_ESCAPE, {27, 1}, {27, 1}, {27, 1}, Ext(1)},
+    PcKey key;
+} kTableKeys[] = {
+    {SDLK_UP, PcKey::Up},           {SDLK_DOWN, PcKey::Down},        {SDLK_LEFT, PcKey::Left},
+    {SDLK_RIGHT, PcKey::Right},     {SDLK_HOME, PcKey::Home},        {SDLK_END, PcKey::End},
+    {SDLK_PAGEUP, PcKey::PgUp},     {SDLK_PAGEDOWN, PcKey::PgDn},    {SDLK_INSERT, PcKey::Ins},
+    {SDLK_DELETE, PcKey::Del},      {SDLK_F1, PcKey::F1},            {SDLK_F2, PcKey::F2},
+    {SDLK_F3, PcKey::F3},           {SDLK_F4, PcKey::F4},            {SDLK_F5, PcKey::F5},
+    {SDLK_F6, PcKey::F6},           {SDLK_F7, PcKey::F7},            {SDLK_F8, PcKey::F8},
+    {SDLK_F9, PcKey::F9},           {SDLK_F10, PcKey::F10},          {SDLK_F11, PcKey::F11},
+    {SDLK_F12, PcKey::F12},         {SDLK_TAB, PcKey::Tab},          {SDLK_RETURN, PcKey::Enter},
+    {SDLK_KP_ENTER, PcKey::Enter},  {SDLK_BACKSPACE, PcKey::Backspace}, {SDLK_ESCAPE, PcKey::Esc},
 };
 
 // Keypad keys without NumLock act as the grey keys.
@@ -57,42 +44,21 @@ SDL_Keycode KeypadAsGrey(SDL_Keycode sym, uint16_t mod) {
     return sym;
 }
 
-bool FromRow(SDL_Keycode sym, uint16_t mod, KeyCode& code) {
-    for (const KeyRow& row : kKeyRows) {
-        if (row.sym != sym) continue;
-        code = CtrlOnly(mod) ? row.ctrl : AltOnly(mod) ? row.alt : (mod & KMOD_SHIFT) ? row.shift : row.normal;
-        return true;
-    }
+HeldModifiers Held(uint16_t mod) { return {(mod & KMOD_SHIFT) != 0, CtrlOnly(mod), AltOnly(mod)}; }
+
+bool FromTable(SDL_Keycode sym, uint16_t mod, KeyCode& code) {
+    for (const auto& k : kTableKeys)
+        if (k.sym == sym) return PcKeyCode(k.key, Held(mod), code);
     return false;
 }
 
-bool FunctionKey(SDL_Keycode sym, uint16_t mod, KeyCode& code) {
-    if (sym < SDLK_F1 || sym > SDLK_F10) return false;
-    const int n = sym - SDLK_F1;
-    const int base = CtrlOnly(mod) ? 94 : AltOnly(mod) ? 104 : (mod & KMOD_SHIFT) ? 84 : 59;
-    code = Ext(static_cast<uint8_t>(base + n));
-    return true;
-}
-
-// Ctrl and Alt with a letter or digit key, by scan code (any layout).
-bool CombinationByScancode(SDL_Scancode sc, uint16_t mod, KeyCode& code) {
-    if (sc >= SDL_SCANCODE_A && sc <= SDL_SCANCODE_Z) {
-        const char letter = static_cast<char>('A' + (sc - SDL_SCANCODE_A));
-        if (CtrlOnly(mod)) code = {static_cast<uint8_t>(letter - 'A' + 1), LetterScan(letter)};
-        else if (AltOnly(mod)) code = Ext(LetterScan(letter));
-        else return false;
-        return true;
-    }
-    if (sc >= SDL_SCANCODE_1 && sc <= SDL_SCANCODE_0 && AltOnly(mod)) {
-        code = Ext(static_cast<uint8_t>(120 + (sc - SDL_SCANCODE_1)));  // 1..9, 0
-        return true;
-    }
-    if (!CtrlOnly(mod)) return false;
-    if (sc == SDL_SCANCODE_2) code = Ext(3);
-    else if (sc == SDL_SCANCODE_6) code = {30, 7};
-    else if (sc == SDL_SCANCODE_MINUS) code = {31, 12};
-    else return false;
-    return true;
+// The letter, digit or minus position of a scan code, 0 for other keys.
+char PhysicalKey(SDL_Scancode sc) {
+    if (sc >= SDL_SCANCODE_A && sc <= SDL_SCANCODE_Z) return static_cast<char>('A' + (sc - SDL_SCANCODE_A));
+    if (sc >= SDL_SCANCODE_1 && sc <= SDL_SCANCODE_9) return static_cast<char>('1' + (sc - SDL_SCANCODE_1));
+    if (sc == SDL_SCANCODE_0) return '0';
+    if (sc == SDL_SCANCODE_MINUS) return '-';
+    return 0;
 }
 
 }  // namespace
@@ -100,8 +66,7 @@ bool CombinationByScancode(SDL_Scancode sc, uint16_t mod, KeyCode& code) {
 bool TranslateKeyDown(KeyTranslator& state, const SDL_KeyboardEvent& event, KeyCode& code) {
     const uint16_t mod = event.keysym.mod;
     const SDL_Keycode sym = KeypadAsGrey(event.keysym.sym, mod);
-    const bool produced = FromRow(sym, mod, code) || FunctionKey(sym, mod, code) ||
-                          CombinationByScancode(event.keysym.scancode, mod, code);
+    const bool produced = FromTable(sym, mod, code) || CombinationCode(PhysicalKey(event.keysym.scancode), Held(mod), code);
     state.lastCodeTimestamp = event.timestamp;
     state.lastCodeValid = produced;  // the text event of this key follows it at once
     return produced;

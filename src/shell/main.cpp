@@ -33,16 +33,18 @@ std::string FallbackScreenshotPath() {
     return (directory / kFallbackScreenshot).string();
 }
 
+#if defined(__unix__) && !defined(__APPLE__) && !defined(__EMSCRIPTEN__)
 bool NonEmpty(const char* variable) {
     const char* value = std::getenv(variable);
     return value != nullptr && *value != '\0';
 }
+#endif
 
 // Without a display the window library falls back to an invisible off-screen window,
 // in which the user would see nothing; unless a video driver was chosen on purpose the
 // program then runs headless instead.
 bool DisplayReachable(std::string& error) {
-#if defined(__unix__) && !defined(__APPLE__)
+#if defined(__unix__) && !defined(__APPLE__) && !defined(__EMSCRIPTEN__)
     if (NonEmpty("SDL_VIDEODRIVER") || NonEmpty("DISPLAY") || NonEmpty("WAYLAND_DISPLAY"))
         return true;
     error = "neither DISPLAY nor WAYLAND_DISPLAY is set";

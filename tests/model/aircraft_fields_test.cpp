@@ -46,3 +46,11 @@ TEST_F(ModelTest, InputsAcceptOnlyValuesTheyCanHold) {
     EXPECT_FLOAT_EQ(Aircraft.wingSpan, 8.5f);
     EXPECT_EQ(Aircraft.engineCount, 4);
 }
+
+TEST(AircraftFields, EveryStoredIntegerNamesWhatItChooses) {
+    for (int i = 0; i < kAircraftFieldCount; ++i) {
+        const AircraftField& field = kAircraftFields[i];
+        if (field.file.line != 0 && field.type == FieldType::Int16)
+            EXPECT_NE(field.meaning, nullptr) << field.name;
+    }
+}

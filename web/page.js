@@ -1,0 +1,256 @@
+// The page of the browser build: starts the program on the canvas, keeps the files of
+// its working folder (in IndexedDB between visits, written after every save), lets the
+// user upload and download them, and says when the program has ended.
+//
+// URL parameters: keys=SCRIPT types a key script as --keys does; store=memory keeps the
+// files in this page only (no IndexedDB); folder=PATH names the working folder (the
+// file selector shows it).
+'use strict';
+
+const params = new URLSearchParams(location.search);
+const folder = params.get('folder') || '/work';  // the program's working folder
+const files = new Map();                 // name -> {bytes, stamp}: the folder as last seen
+const page = { program: null, running: false, storage: null };
+
+const $ = (id) => document.getElementById(id);
+
+function say(text) { $('message').textContent = text; }
+
+// ---- storage (IndexedDB) ----
+
+function request(r) {
+  return new Promise((resolve, reject) => { r.onsuccess = () => resolve(r.result); r.onerror = () => reject(r.error); });
+}
+
+async function openStorage() {
+  if (params.get('store') === 'memory' || !window.indexedDB) return null;
+  const open = indexedDB.open('ladomira', 1);
+  open.onupgradeneeded = () => open.result.createObjectStore('files');
+  return request(open);
+}
+
+async function loadStoredFiles() {
+  const store = page.storage.transaction('files').objectStore('files');
+  const [names, contents] = await Promise.all([request(store.getAllKeys()), request(store.getAll())]);
+  names.forEach((name, i) => files.set(name, { bytes: new Uint8Array(contents[i]), stamp: 0 }));
+}
+
+function storageChange(change) {
+  if (!page.storage) return;
+  const done = (error) => say(`Хранилище браузера не приняло изменение (${error && error.name || 'ошибка'}): ` +
+                              'файлы остаются только в памяти этой страницы.');
+  try {
+    const transaction = page.storage.transaction('files', 'readwrite');
+    change(transaction.objectStore('files'));
+    transaction.onerror = () => done(transaction.error);
+    transaction.onabort = () => done(transaction.error);
+  } catch (error) {
+    done(error);
+  }
+}
+
+function storeFile(name, bytes) { storageChange((store) => store.put(bytes, name)); }
+function forgetFile(name) { storageChange((store) => store.delete(name)); }
+
+// ---- the working folder ----
+
+function folderEntries(FS) {
+  const entries = new Map();
+  const scratch = page.program.UTF8ToString(page.program._ladomira_paging_file());
+  for (const name of FS.readdir(folder)) {
+    if (name === '.' || name === '..' || `${folder}/${name}` === scratch) continue;
+    const stat = FS.stat(`${folder}/${name}`);
+    if (FS.isFile(stat.mode)) entries.set(name, stat.mtime.getTime() * 4096 + stat.size);
+  }
+  return entries;
+}
+
+function isAircraftFile(name) { return /\.aer$/i.test(name); }
+
+// Takes what the program wrote or removed since the last look: after every save the
+// file is in the panel and in the browser's storage.
+function takeFolderChanges() {
+  const FS = page.program && page.program.FS;
+  if (!FS) return;
+  const entries = folderEntries(FS);
+  let changed = false, aircraftWritten = false;
+  for (const [name, stamp] of entries) {
+    const known = files.get(name);
+    if (known && known.stamp === stamp) continue;
+    let bytes;
+    try {
+      bytes = FS.readFile(`${folder}/${name}`);
+    } catch (error) {
+      continue;  // not readable: not a file the user can have
+    }
+    if (!known || !sameBytes(known.bytes, bytes)) {
+      storeFile(name, bytes);
+      changed = true;
+      aircraftWritten ||= isAircraftFile(name);
+    }
+    files.set(name, { bytes, stamp });
+  }
+  for (const name of [...files.keys()]) {
+    if (entries.has(name)) continue;
+    files.delete(name);
+    forgetFile(name);
+    changed = true;
+  }
+  if (aircraftWritten) page.program._ladomira_mark_saved();
+  if (changed) showFiles();
+}
+
+function sameBytes(a, b) {
+  if (a.length !== b.length) return false;
+  for (let i = 0; i < a.length; ++i) if (a[i] !== b[i]) return false;
+  return true;
+}
+
+// ---- the file panel ----
+
+function download(name, bytes, type) {
+  const link = document.createElement('a');
+  link.href = URL.createObjectURL(new Blob([bytes], { type }));
+  link.download = name;
+  document.body.append(link);
+  link.click();
+  link.remove();
+  setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+}
+
+function showFiles() {
+  const list = $('file-list');
+  list.replaceChildren();
+  for (const name of [...files.keys()].sort()) {
+    const item = document.createElement('li');
+    const label = document.createElement('span');
+    label.className = 'name';
+    label.textContent = name;
+    const link = document.createElement('a');
+    link.href = '#';
+    link.textContent = 'скачать';
+    link.dataset.file = name;
+    link.onclick = (event) => { event.preventDefault(); download(name, files.get(name).bytes, 'application/octet-stream'); };
+    item.append(label, link);
+    list.append(item);
+  }
+  $('no-files').hidden = files.size > 0;
+  $('download-all').disabled = files.size === 0;
+}
+
+function downloadAll() {
+  const contents = {};
+  for (const [name, file] of files) contents[name] = file.bytes;
+  download('ladomira-files.zip', fflate.zipSync(contents), 'application/zip');
+  $('canvas').focus();
+}
+
+// The program is asked directly (not through ccall, which waits for a suspended program).
+function nameFits(name) {
+  const program = page.program;
+  if (!program) return false;
+  const size = program.lengthBytesUTF8(name) + 1, text = program._malloc(size);
+  program.stringToUTF8(name, text, size);
+  const fits = program._ladomira_name_fits(text) === 1;
+  program._free(text);
+  return fits;
+}
+
+async function upload(list) {
+  const refused = [];
+  for (const file of list) {
+    if (!nameFits(file.name)) { refused.push(file.name); continue; }
+    if (files.has(file.name) && !confirm(`Файл «${file.name}» уже есть в рабочей папке. Заменить его?`)) continue;
+    const bytes = new Uint8Array(await file.arrayBuffer());
+    files.set(file.name, { bytes, stamp: 0 });
+    if (page.program) page.program.FS.writeFile(`${folder}/${file.name}`, bytes);
+    storeFile(file.name, bytes);
+  }
+  if (refused.length) say(`Имя не подходит для программы: ${refused.join(', ')}. ` +
+                          'Допустимы русские и латинские буквы, цифры и знаки, не более 64 знаков, без / \\ : * ? " < > |.');
+  takeFolderChanges();
+  showFiles();
+  $('canvas').focus();
+}
+
+// ---- the screen ----
+
+// The largest whole-number scale at which the screen fits beside the panel.
+function fitScreen() {
+  const canvas = $('canvas'), area = $('screen');
+  const scale = Math.max(1, Math.floor(Math.min(area.clientWidth / canvas.width, area.clientHeight / canvas.height)));
+  canvas.style.width = `${canvas.width * scale}px`;
+  canvas.style.height = `${canvas.height * scale}px`;
+}
+
+// ---- the program ----
+
+function programArguments() {
+  const keys = params.get('keys');
+  return keys ? ['--keys', keys] : [];
+}
+
+function programEnded() {
+  takeFolderChanges();
+  page.running = false;
+  document.body.dataset.state = 'ended';
+  $('ended').hidden = false;
+  $('restart').focus();
+}
+
+let waits = 0;  // how often the program has waited: tests watch it
+
+async function startProgram() {
+  $('ended').hidden = true;
+  document.body.dataset.state = 'loading';
+  const program = await createLadomira({
+    noInitialRun: true,
+    print: (text) => console.log(text),
+    printErr: (text) => console.warn(text),
+    onScreenSize: fitScreen,
+    onWait: (untilEvent) => {
+      takeFolderChanges();
+      document.body.dataset.state = untilEvent ? 'idle' : 'busy';
+      document.body.dataset.waits = ++waits;
+    },
+    onResume: () => { document.body.dataset.state = 'busy'; },
+    onExit: programEnded,
+    onAbort: programEnded,
+  });
+  page.program = program;
+  program.FS.mkdirTree(folder);
+  for (const [name, file] of files) {
+    program.FS.writeFile(`${folder}/${name}`, file.bytes);
+    file.stamp = 0;
+  }
+  program.FS.chdir(folder);
+  takeFolderChanges();
+  program._ladomira_mark_saved();
+  page.running = true;
+  $('canvas').focus();
+  program.callMain(programArguments());
+}
+
+async function start() {
+  try {
+    page.storage = await openStorage();
+    if (page.storage) await loadStoredFiles();
+  } catch (error) {
+    page.storage = null;
+    say(`Хранилище браузера недоступно (${error && error.name || 'ошибка'}): файлы хранятся только до закрытия страницы.`);
+  }
+  showFiles();
+  await startProgram();
+}
+
+$('upload').onchange = (event) => { upload([...event.target.files]); event.target.value = ''; };
+$('download-all').onclick = downloadAll;
+$('restart').onclick = startProgram;
+$('canvas').oncontextmenu = (event) => event.preventDefault();  // the right button is Enter
+window.addEventListener('resize', fitScreen);
+window.addEventListener('beforeunload', (event) => {
+  if (!page.running || page.program._ladomira_unsaved_changes() !== 1) return;
+  event.preventDefault();
+  event.returnValue = '';
+});
+start();

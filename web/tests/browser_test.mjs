@@ -1,0 +1,288 @@
+// Browser tests of the page: headless Chromium loads the built site, drives the program
+// with DOM key and mouse events or a key script, and every screen must equal, pixel for
+// pixel, the native headless program's screenshot of the same keys; files saved in the
+// page must equal the native program's. Usage: node browser_test.mjs SITE NATIVE_PROGRAM
+import { chromium } from 'playwright-core';
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import http from 'node:http';
+import os from 'node:os';
+import path from 'node:path';
+
+const [site, nativeProgram] = process.argv.slice(2).map((p) => path.resolve(p));
+const scratch = fs.mkdtempSync(path.join(process.env.TMPDIR || os.tmpdir(), 'ladomira-web-'));
+const browserFlags = ['--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
+  '--disable-component-update', '--disable-sync'];
+if (process.getuid && process.getuid() === 0) browserFlags.push('--no-sandbox');
+
+// ---- the site, served from a free port ----
+
+const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.css': 'text/css' };
+function serve(root) {
+  const server = http.createServer((request, response) => {
+    const name = decodeURIComponent(new URL(request.url, 'http://host').pathname);
+    const file = path.join(root, path.normalize(name.endsWith('/') ? `${name}index.html` : name));
+    fs.readFile(file, (error, data) => {
+      if (error || !file.startsWith(root)) { response.writeHead(404); response.end(); return; }
+      response.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
+      response.end(data);
+    });
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+// ---- the native program ----
+
+let runs = 0;
+function nativeFolder(files = {}) {
+  const folder = path.join(scratch, `run${++runs}`);
+  fs.mkdirSync(folder);
+  for (const [name, bytes] of Object.entries(files)) fs.writeFileSync(path.join(folder, name), bytes);
+  return folder;
+}
+
+function runNative(keys, folder) {
+  execFileSync(nativeProgram, ['--headless', '--keys', keys, '--screenshot', 'screen.png'],
+    { cwd: folder, env: { ...process.env, TMPDIR: folder }, stdio: ['ignore', 'ignore', 'inherit'] });
+  return fs.readFileSync(path.join(folder, 'screen.png'));
+}
+
+// ---- the page ----
+
+async function openPage(context, { keys = '', folder, memory = true }) {
+  const page = await context.newPage();
+  page.on('pageerror', (error) => console.error(`page error: ${error.message}`));
+  const query = new URLSearchParams();
+  if (memory) query.set('store', 'memory');
+  if (keys) query.set('keys', keys);
+  if (folder) query.set('folder', folder);
+  await page.goto(`${context.siteUrl}?${query}`);
+  await untilWaiting(page, 0);
+  return page;
+}
+
+const waitsOf = (page) => page.evaluate(() => Number(document.body.dataset.waits || 0));
+
+// Until the program has waited more than `after` times and now waits for the user.
+async function untilWaiting(page, after) {
+  await page.waitForFunction((n) => Number(document.body.dataset.waits || 0) > n && document.body.dataset.state === 'idle',
+    after, { timeout: 20000, polling: 10 });
+}
+
+// Each step is a DOM action the test carries out; the program is then let settle.
+async function act(page, step) {
+  const before = await waitsOf(page);
+  await step(page);
+  await untilWaiting(page, before);
+}
+
+const pressKeys = (...keys) => async (page) => { for (const key of keys) await page.keyboard.press(key); };
+const typeText = (text) => (page) => page.keyboard.type(text);
+
+async function canvasPoint(page, x, y) {
+  return page.evaluate(([x, y]) => {
+    const canvas = document.getElementById('canvas'), box = canvas.getBoundingClientRect();
+    return { x: box.left + (x + 0.5) * box.width / canvas.width, y: box.top + (y + 0.5) * box.height / canvas.height };
+  }, [x, y]);
+}
+
+// Keys of a Russian layout: the DOM key is the Cyrillic letter, the code the physical key.
+const russianRows = [['ЙЦУКЕНГШЩЗХЪ', 'QWERTYUIOP[]'], ['ФЫВАПРОЛДЖЭ', "ASDFGHJKL;'"], ['ЯЧСМИТЬБЮ', 'ZXCVBNM,.'], ['Ё', '`']];
+const physicalNames = { '[': 'BracketLeft', ']': 'BracketRight', ';': 'Semicolon', "'": 'Quote', ',': 'Comma', '.': 'Period', '`': 'Backquote' };
+function russianCode(letter) {
+  for (const [cyrillic, latin] of russianRows) {
+    const at = cyrillic.indexOf(letter.toUpperCase());
+    if (at >= 0) return physicalNames[latin[at]] || `Key${latin[at]}`;
+  }
+  throw new Error(`no key for ${letter}`);
+}
+const russianKeys = (text, ctrl = false) => async (page) => {
+  const session = await page.context().newCDPSession(page);
+  for (const key of text) {
+    const event = { key, code: russianCode(key), modifiers: ctrl ? 2 : 0 };
+    await session.send('Input.dispatchKeyEvent', { type: 'keyDown', ...event, ...(ctrl ? {} : { text: key }) });
+    await session.send('Input.dispatchKeyEvent', { type: 'keyUp', ...event });
+  }
+  await session.detach();
+};
+
+const clickAt = (x, y) => async (page) => { const p = await canvasPoint(page, x, y); await page.mouse.click(p.x, p.y); };
+
+// Pixels of the canvas that differ from the PNG (decoded by the browser).
+function differingPixels(page, png) {
+  return page.evaluate(async (base64) => {
+    const image = await createImageBitmap(await (await fetch(`data:image/png;base64,${base64}`)).blob());
+    const canvas = document.getElementById('canvas');
+    if (image.width !== canvas.width || image.height !== canvas.height) return `size ${image.width}x${image.height}`;
+    const other = new OffscreenCanvas(image.width, image.height).getContext('2d');
+    other.drawImage(image, 0, 0);
+    const expected = other.getImageData(0, 0, image.width, image.height).data;
+    const shown = canvas.getContext('2d').getImageData(0, 0, image.width, image.height).data;
+    let differing = 0, first = '';
+    for (let i = 0; i < shown.length; i += 4)
+      if (shown[i] !== expected[i] || shown[i + 1] !== expected[i + 1] || shown[i + 2] !== expected[i + 2])
+        if (differing++ === 0) first = ` first at (${(i / 4) % image.width}, ${Math.floor(i / 4 / image.width)})`;
+    return differing === 0 ? 0 : `${differing} pixels${first}`;
+  }, png.toString('base64'));
+}
+
+async function panelFiles(page) {
+  return page.evaluate(() => [...document.querySelectorAll('#file-list [data-file]')].map((a) => a.dataset.file));
+}
+
+async function downloadFromPanel(page, name) {
+  const [download] = await Promise.all([page.waitForEvent('download'), page.click(`[data-file="${name}"]`)]);
+  return fs.readFileSync(await download.path());
+}
+
+// ---- scenarios ----
+
+// A scenario: the page's script and DOM steps, and the native script that types the same.
+const scenarios = [
+  { name: 'main menu', keys: 'Space', steps: [], native: 'Space' },
+  {
+    name: 'form edit by DOM key events',
+    keys: 'Space',
+    steps: [pressKeys('1', '1', '1'), typeText('12.5'), pressKeys('Enter')],
+    native: 'Space 1 1 1 "12.5" Enter',
+  },
+  {
+    name: 'Ctrl-Z and the file menu',
+    keys: 'Space',
+    steps: [pressKeys('Control+z'), pressKeys('Escape'), pressKeys('4')],
+    native: 'Space Ctrl-Z Esc 4',
+  },
+  { name: 'mouse click on the menu panel', keys: 'Space', steps: [clickAt(60, 458)], native: 'Space click 60 458' },
+  {
+    name: 'Ctrl-Z and Cyrillic typed on a Russian layout',
+    keys: 'Space',
+    steps: [russianKeys('я', true), pressKeys('1'), russianKeys('ЁЛКА'), pressKeys('Enter')],
+    native: 'Space Ctrl-Z 1 "ЁЛКА" Enter',
+  },
+];
+
+const failures = [];
+async function check(name, body) {
+  try {
+    await body();
+    console.log(`ok   ${name}`);
+  } catch (error) {
+    failures.push(name);
+    console.log(`FAIL ${name}: ${error.message}`);
+  }
+}
+
+function expectSame(what, actual, expected) {
+  if (actual !== expected) throw new Error(`${what}: ${actual} instead of ${expected}`);
+}
+
+async function screenScenario(context, s) {
+  const folder = nativeFolder(s.files);
+  const png = runNative(s.native, folder);
+  const page = await openPage(context, { keys: s.keys, folder: nativeFolder() });
+  for (const step of s.steps) await act(page, step);
+  expectSame('differing pixels', await differingPixels(page, png), 0);
+  await page.close();
+}
+
+async function main() {
+  const server = await serve(site);
+  const profile = fs.mkdtempSync(path.join(scratch, 'profile-'));
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath: process.env.CHROMIUM || '/usr/bin/chromium', headless: true, args: browserFlags,
+    viewport: { width: 1600, height: 1000 }, acceptDownloads: true,
+  });
+  context.siteUrl = `http://127.0.0.1:${server.address().port}/`;
+  try {
+    for (const s of scenarios) await check(s.name, () => screenScenario(context, s));
+    await check('a save appears in the file panel and downloads as the native save', () => saveScenario(context));
+    await check('an uploaded aircraft is loaded through the selector', () => uploadScenario(context));
+    await check('an uploaded file that is no aircraft gets the program\'s error', () => badUploadScenario(context));
+    await check('a name the program cannot hold is refused in the page', () => badNameScenario(context));
+    await check('a saved file is still there after a reload', () => persistenceScenario(context));
+  } finally {
+    await context.close();
+    server.close();
+    fs.rmSync(scratch, { recursive: true, force: true });
+  }
+  console.log(failures.length ? `${failures.length} browser test(s) failed` : 'all browser tests passed');
+  process.exitCode = failures.length ? 1 : 0;
+}
+
+const saveKeys = 'Space 1 1 1 "9.5" Enter Esc Esc';
+const saveSteps = [pressKeys('Control+z', '1'), typeText('PLANE'), pressKeys('Enter', 'Enter')];
+const saveNative = `${saveKeys} Ctrl-Z 1 "PLANE" Enter Enter`;
+
+async function saveScenario(context) {
+  const folder = nativeFolder();
+  const png = runNative(saveNative, folder);
+  const page = await openPage(context, { keys: saveKeys, folder });
+  for (const step of saveSteps) await act(page, step);
+  expectSame('differing pixels', await differingPixels(page, png), 0);
+  expectSame('files in the panel', (await panelFiles(page)).join(), 'PLANE.AER');
+  const saved = await downloadFromPanel(page, 'PLANE.AER');
+  expectSame('downloaded file', Buffer.compare(saved, fs.readFileSync(path.join(folder, 'PLANE.AER'))), 0);
+  await page.close();
+}
+
+// The aircraft of the save scenario, made by the native program.
+function nativeAircraft() {
+  const folder = nativeFolder();
+  runNative(saveNative, folder);
+  return fs.readFileSync(path.join(folder, 'PLANE.AER'));
+}
+
+async function uploadAndLoad(context, name, bytes) {
+  const loadKeys = 'Space 4 2 Enter';
+  const png = runNative(loadKeys, nativeFolder({ [name]: bytes }));
+  const page = await openPage(context, { keys: 'Space', folder: nativeFolder() });
+  await page.setInputFiles('#upload', { name, mimeType: 'application/octet-stream', buffer: bytes });
+  await page.waitForSelector(`[data-file="${name}"]`);
+  await page.focus('#canvas');
+  await act(page, pressKeys('4'));
+  await act(page, pressKeys('2'));
+  await act(page, pressKeys('Enter'));
+  expectSame('differing pixels', await differingPixels(page, png), 0);
+  return page;
+}
+
+async function uploadScenario(context) {
+  const page = await uploadAndLoad(context, 'GLIDER.AER', nativeAircraft());
+  await page.close();
+}
+
+async function badUploadScenario(context) {
+  const page = await uploadAndLoad(context, 'JUNK.AER', Buffer.from('no aircraft here\n\x00\x01\x02'));
+  await page.close();
+}
+
+async function badNameScenario(context) {
+  const page = await openPage(context, { keys: 'Space' });
+  await page.setInputFiles('#upload', { name: 'план€.AER', mimeType: 'text/plain', buffer: Buffer.from('x') });
+  await page.waitForFunction(() => document.getElementById('message').textContent.includes('план€.AER'));
+  expectSame('files in the panel', (await panelFiles(page)).length, 0);
+  await page.close();
+}
+
+async function persistenceScenario(context) {
+  const page = await openPage(context, { keys: saveKeys, memory: false });
+  for (const step of saveSteps) await act(page, step);
+  const saved = await downloadFromPanel(page, 'PLANE.AER');
+  // The write to the browser's storage has finished when a new transaction sees it.
+  await page.waitForFunction(() => new Promise((resolve) => {
+    const open = indexedDB.open('ladomira');
+    open.onsuccess = () => {
+      const get = open.result.transaction('files').objectStore('files').get('PLANE.AER');
+      get.onsuccess = () => { open.result.close(); resolve(get.result !== undefined); };
+    };
+  }));
+  await page.reload();
+  await untilWaiting(page, 0);
+  expectSame('files in the panel after the reload', (await panelFiles(page)).join(), 'PLANE.AER');
+  expectSame('file after the reload', Buffer.compare(await downloadFromPanel(page, 'PLANE.AER'), saved), 0);
+  const inFolder = await page.evaluate(() => [...document.querySelectorAll('#file-list .name')].length);
+  expectSame('listed once', inFolder, 1);
+  await page.close();
+}
+
+await main();
