@@ -18,6 +18,9 @@ unsigned char CodePointToCp866(char32_t cp);
 std::string Cp866ToUtf8(std::string_view text);
 // Invalid UTF-8 sequences and characters outside the code page become '?'.
 std::string Utf8ToCp866(std::string_view text);
+// True when the text is well-formed UTF-8 (no overlong forms, surrogates or code points
+// above U+10FFFF).
+bool IsValidUtf8(std::string_view text);
 
 namespace cp866_detail {
 

@@ -39,11 +39,17 @@ bool MatchPart(const std::string& pattern, size_t p, const std::string& text, si
     return t == text.size();
 }
 
-// Hidden entries (a leading ".") are not listed; the name in CP866 if the code page spells it exactly.
+// The name in CP866 if the code page spells it exactly. A name that is no UTF-8 at all
+// keeps its bytes, shown as the code page shows them, so that it can still be chosen
+// and opened (DiskPath finds it by those bytes).
 bool Cp866Name(const std::filesystem::path& path, std::string& name) {
-    const std::string utf8 = path.filename().string();
-    name = Utf8ToCp866(utf8);
-    return Cp866ToUtf8(name) == utf8;
+    const std::string onDisk = path.filename().string();
+    if (!IsValidUtf8(onDisk)) {
+        name = onDisk;
+        return true;
+    }
+    name = Utf8ToCp866(onDisk);
+    return Cp866ToUtf8(name) == onDisk;
 }
 
 void SplitDirectory(const std::string& pattern, std::string& directory, std::string& mask) {

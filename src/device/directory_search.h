@@ -4,7 +4,8 @@
 //
 // Names on a modern disk may be longer than the 8 + 3 characters of DOS; they are kept
 // whole so that every listed file can be opened again by its name. Names are given in
-// code page 866; a name the code page cannot spell is left out of the list.
+// code page 866; a UTF-8 name the code page cannot spell is left out of the list, and a
+// name that is not UTF-8 is listed with its bytes as the code page shows them.
 #pragma once
 
 #include <cstdint>

@@ -38,10 +38,16 @@ static std::string FindCaseVariant(const fs::path& directory, const std::string&
     return {};
 }
 
+static bool EntryExists(const fs::path& path) {
+    std::error_code code;
+    return fs::exists(fs::symlink_status(path, code));
+}
+
 std::string DiskPath(const std::string& name) {
     fs::path path(Cp866ToUtf8(name));
-    std::error_code code;
-    if (name.empty() || fs::exists(fs::symlink_status(path, code))) return path.string();
+    if (name.empty() || EntryExists(path)) return path.string();
+    // A name the directory search listed by its bytes (it is no UTF-8 on disk).
+    if (!IsValidUtf8(name) && EntryExists(name)) return name;
     std::string variant = FindCaseVariant(path.parent_path(), path.filename().string());
     return variant.empty() ? path.string() : (path.parent_path() / variant).string();
 }

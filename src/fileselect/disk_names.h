@@ -9,7 +9,9 @@
 
 // The UTF-8 path of a CP866 file name. When no entry of exactly that name exists but one
 // in the same directory differs from it only in the case of its Latin letters, that
-// entry's path is returned, so whatever the file selector listed can be opened.
+// entry's path is returned; so is a path whose bytes are the name itself when they are
+// no UTF-8 (the selector lists such names by their bytes). So whatever the file
+// selector listed can be opened.
 std::string DiskPath(const std::string& name);
 
 // True when something other than a directory is there under `path`, whether or not it

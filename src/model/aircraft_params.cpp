@@ -6,10 +6,6 @@
 
 AircraftParams Aircraft{};
 std::string FileTitle;
-float TextSize = 3.5f;
-float DrawingScale = 100.0f;
-float DrawingOffsetX = 0.0f;
-float DrawingOffsetY = 0.0f;
 
 static void SetMassDefaults(AircraftParams& a) {
     a.massFromBudget = 1;
@@ -148,8 +144,4 @@ void SetAircraftDefaults() {
     a.totalSurfaceArea = Single(TotalSurfaceArea(a));
 
     FileTitle = "Самолет"_cp;
-    TextSize = 3.5f;
-    DrawingScale = 100.0f;
-    DrawingOffsetX = 0.0f;
-    DrawingOffsetY = 0.0f;
 }

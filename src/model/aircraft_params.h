@@ -158,13 +158,6 @@ extern AircraftParams Aircraft;
 extern std::string FileTitle;
 constexpr std::size_t kMaxTitleLength = 255;
 
-// Start values of the aircraft screen that are not aircraft data: the text size of
-// the panels and graphs, and the scale and offsets of the aircraft drawing.
-extern float TextSize;
-extern float DrawingScale;
-extern float DrawingOffsetX;
-extern float DrawingOffsetY;
-
 // Gives every field except the power plant (InitEngineModel sets those) its default,
 // derives the start areas and sets FileTitle to "Самолет". Call after InitEngineModel.
 void SetAircraftDefaults();

@@ -5,7 +5,7 @@
 #include "model/aircraft_params.h"
 
 static ResultPanel GeometryLines(const AircraftParams& a) {
-    return {-30.0, 11,
+    return {11,
             {{"Взлетная масса, кг"_cp, a.takeoffMass},
              {"Размах крыла, м"_cp, a.wingSpan},
              {"Площадь крыла, кв.м"_cp, a.wingArea},
@@ -20,7 +20,7 @@ static ResultPanel GeometryLines(const AircraftParams& a) {
 }
 
 static ResultPanel EngineLines(const AircraftParams& a) {
-    return {-90.0, 5,
+    return {5,
             {{"Мощность двигателя, л.с."_cp, a.enginePower / kWattsPerHorsepower},
              {"Частота вращения винта, об/мин"_cp, a.nominalSpeed * kSecondsPerMinute},
              {"Диаметр винта, м"_cp, a.propDiameter},
@@ -29,7 +29,7 @@ static ResultPanel EngineLines(const AircraftParams& a) {
 }
 
 static ResultPanel PerformanceLines(const AircraftParams& a) {
-    return {-120.0, 8,
+    return {8,
             {{"Максимальная скорость, км/ч"_cp, kKmhPerMs * a.maxSpeed},
              {"Макс. скороподъемность, м/с"_cp, a.maxClimbRate},
              {"Минимальная скорость, км/ч"_cp, kKmhPerMs * a.minSpeed},
@@ -46,5 +46,5 @@ ResultPanel GetResultPanel(ResultPanelKind kind) {
         case EnginePanel: return EngineLines(Aircraft);
         case PerformancePanel: return PerformanceLines(Aircraft);
     }
-    return {0.0, 0, {}};
+    return {0, {}};
 }

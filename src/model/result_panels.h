@@ -1,6 +1,6 @@
 // The three result panels of the aircraft screen as data: CP866 labels (no trailing
 // blanks) and the values in display units, read from Aircraft. The screen draws them
-// as value columns; the batch tool prints them.
+// as value columns where the sheet layout puts them; the batch tool prints them.
 #pragma once
 
 enum ResultPanelKind { GeometryPanel = 0, EnginePanel = 1, PerformancePanel = 2 };
@@ -13,7 +13,6 @@ struct PanelLine {
 };
 
 struct ResultPanel {
-    double top;         // sheet y of the panel's top: -30, -90, -120
     int lineCount;      // 11, 5, 8
     PanelLine lines[kMaxPanelLines];
 };

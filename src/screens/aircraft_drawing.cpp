@@ -9,6 +9,7 @@
 #include "kernel/display_list.h"
 #include "model/aircraft_params.h"
 #include "screens/sheet_batch.h"
+#include "screens/sheet_layout.h"
 
 namespace {
 
@@ -16,9 +17,12 @@ struct DrawingPoint {
     double a, b;
 };
 
-// The box of the three views on the sheet.
-constexpr double kBoxLeft = 30, kBoxTop = -30, kBoxWidth = 80, kBoxHeight = 60;
-constexpr double kBoxMargin = 5;
+constexpr SheetBox kBox = SheetLayout.aircraftBox;
+constexpr double kBoxMargin = SheetLayout.viewMargin;
+// Room for the views: the box less a margin before, between and after them, across
+// (side and front view) and down (side and plan view).
+constexpr double kDrawingWidth = kBox.right - kBox.left - 3 * kBoxMargin;
+constexpr double kDrawingHeight = kBox.top - kBox.bottom - 3 * kBoxMargin;
 
 // Set by the side view: whether the current mapping can place the aircraft at all.
 bool drawingMapped = false;
@@ -64,8 +68,8 @@ DrawingGeometry ReadGeometry() {
 }
 
 bool Maps(DrawingPoint p) {
-    double x = p.a * double(DrawingScale) + DrawingOffsetX;
-    double y = p.b * double(DrawingScale) + DrawingOffsetY;
+    double x = p.a * double(DrawingMapping.scale) + DrawingMapping.offsetX;
+    double y = p.b * double(DrawingMapping.scale) + DrawingMapping.offsetY;
     return FitsSingle(x) && FitsSingle(y);
 }
 
@@ -91,10 +95,10 @@ void AddMirroredAcrossB(std::initializer_list<DrawingPoint> half) {
 }
 
 void AddBoxFrame() {
-    const double right = kBoxLeft + kBoxWidth, bottom = kBoxTop - kBoxHeight;
     StartSheetPolyline();
-    for (DrawingPoint p : {DrawingPoint{kBoxLeft, kBoxTop}, {right, kBoxTop}, {right, bottom},
-                           {kBoxLeft, bottom}, {kBoxLeft, kBoxTop}})
+    for (DrawingPoint p : {DrawingPoint{kBox.left, kBox.top}, {kBox.right, kBox.top},
+                           {kBox.right, kBox.bottom}, {kBox.left, kBox.bottom},
+                           {kBox.left, kBox.top}})
         AddSheetPoint(p.a, p.b);
 }
 
@@ -153,16 +157,16 @@ void AddFrontShapes(const DrawingGeometry& d) {
 bool StoreMapping(double scale, double offsetX, double offsetY) {
     if (!FitsSingle(scale) || !FitsSingle(offsetX) || !FitsSingle(offsetY))
         return false;
-    DrawingScale = static_cast<float>(scale);
-    DrawingOffsetX = static_cast<float>(offsetX);
-    DrawingOffsetY = static_cast<float>(offsetY);
+    DrawingMapping = {static_cast<float>(scale), static_cast<float>(offsetX),
+                      static_cast<float>(offsetY)};
     return true;
 }
 
 }  // namespace
 
 void AddDrawingPoint(double a, double b) {
-    AddSheetPoint(a * double(DrawingScale) + DrawingOffsetX, b * double(DrawingScale) + DrawingOffsetY);
+    const DrawingMappingRecord& m = DrawingMapping;
+    AddSheetPoint(a * double(m.scale) + m.offsetX, b * double(m.scale) + m.offsetY);
 }
 
 void DrawAirfoil(double x0, double y0, double chord, double thickness, double camber) {
@@ -185,8 +189,8 @@ void DrawAirfoil(double x0, double y0, double chord, double thickness, double ca
 }
 
 double SideViewScale(double fuselageLength, double bodyHeight, double finSpan, double wingSpan) {
-    const double byLength = 65.0 / (fuselageLength + wingSpan);
-    const double byHeight = 45.0 / (bodyHeight + finSpan + wingSpan);
+    const double byLength = kDrawingWidth / (fuselageLength + wingSpan);
+    const double byHeight = kDrawingHeight / (bodyHeight + finSpan + wingSpan);
     auto usable = [](double s) { return std::isfinite(s) && s > 0; };
     if (!usable(byLength) || !usable(byHeight)) return NAN;
     return byLength < byHeight ? byLength : byHeight;
@@ -195,8 +199,8 @@ double SideViewScale(double fuselageLength, double bodyHeight, double finSpan, d
 void DrawSideView() {
     const DrawingGeometry d = ReadGeometry();
     const double scale = SideViewScale(d.L, d.h1, d.bv, d.across);
-    drawingMapped = StoreMapping(scale, kBoxLeft + kBoxMargin,
-                                 kBoxTop - kBoxMargin - (d.h1 + d.bv) * scale);
+    drawingMapped = StoreMapping(scale, kBox.left + kBoxMargin,
+                                 kBox.top - kBoxMargin - (d.h1 + d.bv) * scale);
     ClearList();
     AddBoxFrame();
     if (drawingMapped) {
@@ -208,9 +212,10 @@ void DrawSideView() {
 
 void DrawPlanView() {
     const DrawingGeometry d = ReadGeometry();
+    const DrawingMappingRecord m = DrawingMapping;
     if (drawingMapped)
-        drawingMapped = StoreMapping(DrawingScale, DrawingOffsetX,
-                                     DrawingOffsetY - (double(DrawingScale) * d.across / 2 + kBoxMargin));
+        drawingMapped = StoreMapping(m.scale, m.offsetX,
+                                     m.offsetY - (double(m.scale) * d.across / 2 + kBoxMargin));
     ClearList();
     if (drawingMapped) AddPlanShapes(d);
     FinishList();
@@ -218,10 +223,10 @@ void DrawPlanView() {
 
 void DrawFrontView() {
     const DrawingGeometry d = ReadGeometry();
-    const double scale = DrawingScale;
+    const double scale = DrawingMapping.scale;
     if (drawingMapped)
-        drawingMapped = StoreMapping(scale, DrawingOffsetX + scale * d.L + scale * d.across / 2 + kBoxMargin,
-                                     kBoxTop - kBoxMargin - (d.h1 + d.bv) * scale);
+        drawingMapped = StoreMapping(scale, DrawingMapping.offsetX + scale * d.L + scale * d.across / 2 + kBoxMargin,
+                                     kBox.top - kBoxMargin - (d.h1 + d.bv) * scale);
     ClearList();
     if (drawingMapped) AddFrontShapes(d);
     FinishList();

@@ -1,7 +1,7 @@
 // The aircraft in three projections in the top-left box of the sheet: side view (which
 // draws the box and fixes the common scale), plan view below it and front view to its
 // right. Each view is one display-list batch of polylines; points are in metres of the
-// view and mapped with the drawing mapping (DrawingScale, DrawingOffsetX/Y).
+// view and mapped with the drawing mapping (DrawingMapping, sheet_layout.h).
 //
 // The scale and the placing of plan and front view are reckoned with the wing span, or
 // with the tail span or fuselage width when one of those is wider, so that an aircraft
@@ -16,7 +16,8 @@ void AddDrawingPoint(double a, double b);
 void DrawAirfoil(double x0, double y0, double chord, double thickness, double camber);
 
 // Scale that fits the side view into the box: the smaller of 65 / (L + b) and
-// 45 / (h1 + b_v + b). NaN unless both are positive and finite.
+// 45 / (h1 + b_v + b), 65 × 45 being the box less its margins. NaN unless both are
+// positive and finite.
 double SideViewScale(double fuselageLength, double bodyHeight, double finSpan, double wingSpan);
 
 // One batch each; they run in this order, each using the mapping left by the one

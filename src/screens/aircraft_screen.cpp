@@ -11,6 +11,7 @@
 #include "screens/aircraft_drawing.h"
 #include "screens/performance_graphs.h"
 #include "screens/sheet_batch.h"
+#include "screens/sheet_layout.h"
 #include "viewer/views.h"
 
 namespace {
@@ -19,11 +20,6 @@ constexpr int16_t kOutlineColour = 15;   // frames, axes, texts, the aircraft
 constexpr int16_t kEngineColour = 10;    // lift, engine power, available thrust
 constexpr int16_t kDragColour = 12;      // drag polar, propeller power, drag
 constexpr int16_t kSpeedColour = 11;     // climb, propeller speed and efficiency
-
-constexpr float kPanelTextSize = 3.5f;
-constexpr int16_t kPanelLabelWidth = 32;
-constexpr int16_t kPanelNumberWidth = 8;
-constexpr float kPanelLeft = 210;
 
 struct ColouredBatch {
     int16_t colour;
@@ -68,25 +64,28 @@ void DrawPerformancePanel() { DrawResultPanel(PerformancePanel); }
 }  // namespace
 
 void DrawScreenTitle() {
+    constexpr SheetBox t = SheetLayout.title;
     ClearList();
-    AddText("Расчет легкого самолета"_cp, 80, -20, 0, 220, -20, 0, 80, -10, 0, 0);
+    AddText("Расчет легкого самолета"_cp, float(t.left), float(t.bottom), 0, float(t.right),
+            float(t.bottom), 0, float(t.left), float(t.top), 0, 0);
     FinishList();
 }
 
 void DrawResultPanel(ResultPanelKind kind) {
     const ResultPanel panel = GetResultPanel(kind);
-    TextSize = kPanelTextSize;
-    ValueColumn.labelWidth = kPanelLabelWidth;
-    ValueColumn.numberWidth = kPanelNumberWidth;
-    ValueColumn.textHeight = kPanelTextSize;
-    ValueColumn.leftX = kPanelLeft;
-    ValueColumn.topY = static_cast<float>(panel.top);
+    const SheetLayoutTable& layout = SheetLayout;
+    TextSize = layout.textSize;
+    ValueColumn.labelWidth = layout.panelLabelWidth;
+    ValueColumn.numberWidth = layout.panelNumberWidth;
+    ValueColumn.textHeight = layout.textSize;
+    ValueColumn.leftX = static_cast<float>(layout.panelLeft);
+    ValueColumn.topY = static_cast<float>(layout.panelTops[kind]);
     ValueColumn.lineCount = 0;
     ClearList();
     for (int k = 0; k < panel.lineCount && k < kMaxPanelLines; ++k)
         AddValueLine(Single(panel.lines[k].value), panel.lines[k].label);
     FinishList();
-    TextSize = kPanelTextSize;
+    TextSize = layout.textSize;
 }
 
 void DrawAircraftScreen() {

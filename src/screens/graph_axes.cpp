@@ -19,11 +19,11 @@ static bool yAxisMapped = false;
 constexpr int kMaxTicksPerAxis = 12;
 constexpr std::size_t kMaxAxisLabel = 6;
 
-void SetGraphFrame(double left, double right, double top, double bottom) {
-    GraphFrame.left = static_cast<float>(left);
-    GraphFrame.right = static_cast<float>(right);
-    GraphFrame.top = static_cast<float>(top);
-    GraphFrame.bottom = static_cast<float>(bottom);
+void SetGraphFrame(const SheetBox& frame) {
+    GraphFrame.left = static_cast<float>(frame.left);
+    GraphFrame.right = static_cast<float>(frame.right);
+    GraphFrame.top = static_cast<float>(frame.top);
+    GraphFrame.bottom = static_cast<float>(frame.bottom);
 }
 
 void SetGraphRanges(double xmin, double xmax, double ymin, double ymax) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "screens/sheet_layout.h"
+
 struct GraphFrameRecord {
     float left, bottom, right, top;    // frame rectangle, sheet units, y upwards
     float xmin, ymin, xmax, ymax;      // data ranges
@@ -20,8 +22,9 @@ struct SheetPoint {
     double x, y;
 };
 
-// Sets the frame rectangle and the data ranges of the next graph.
-void SetGraphFrame(double left, double right, double top, double bottom);
+// Sets the frame rectangle (a graph's box of the sheet layout) and the data ranges of
+// the next graph.
+void SetGraphFrame(const SheetBox& frame);
 void SetGraphRanges(double xmin, double xmax, double ymin, double ymax);
 
 // A data range that can be mapped: both ends finite and the span positive.

@@ -9,8 +9,6 @@
 #include "screens/performance_graphs.h"
 #include "screens/sheet_batch.h"
 
-// The frame lies 5 below the aircraft box (whose bottom edge is -90).
-constexpr double kPolarLeft = 30, kPolarRight = 110, kPolarTop = -95, kPolarBottom = -145;
 constexpr double kAngleMin = -12, kAngleMax = 28, kCyMin = -0.5, kCyMax = 2.5;
 constexpr double kAngleStep = 10, kCyStep = 0.5;
 // The drag coefficient is drawn where the angle scale shows 50 Cx.
@@ -34,7 +32,7 @@ static void AddPolarTicks() {
 }
 
 void DrawPolarAxes() {
-    SetGraphFrame(kPolarLeft, kPolarRight, kPolarTop, kPolarBottom);
+    SetGraphFrame(SheetLayout.polarGraph);
     SetGraphRanges(kAngleMin, kAngleMax, kCyMin, kCyMax);
     GraphFrame.stepX = static_cast<float>(kAngleStep);
     GraphFrame.stepY = static_cast<float>(kCyStep);

@@ -31,7 +31,7 @@ std::string PowerGraphTitle() {
 
 void DrawPowerAxes() {
     const AircraftParams& A = Aircraft;
-    SetGraphFrame(30, 110, -150, -200);
+    SetGraphFrame(SheetLayout.powerGraph);
     SetGraphRanges(0, 2 * kSecondsPerMinute * A.nominalSpeed, 0, 2 * A.enginePower / kWattsPerHorsepower);
     DrawGraphAxes();
     const std::string title = PowerGraphTitle();

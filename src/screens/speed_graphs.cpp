@@ -15,8 +15,6 @@
 #include "screens/performance_graphs.h"
 #include "screens/sheet_batch.h"
 
-constexpr double kRightColumnLeft = 120, kRightColumnRight = 200;
-
 // Sweep points 1..sweepCount, kept within the arrays.
 static int SweepPoints() { return std::clamp<int>(Aircraft.sweepCount, 0, kSweepSlots - 1); }
 
@@ -79,7 +77,7 @@ void DrawThrustAxes() {
     const double stallDrag = 1.2 * DragCoefficient(A.cyMax) * q * A.minSpeed * A.minSpeed;
     const double fastDrag = 1.2 * A.cx0 * q * A.sweepEndSpeed * A.sweepEndSpeed;
     const double staticThrust = 1.2 * A.engineCount * EngineThrust(5).thrust;
-    SetGraphFrame(kRightColumnLeft, kRightColumnRight, -30, -110);
+    SetGraphFrame(SheetLayout.thrustGraph);
     SetGraphRanges(0, SpeedAxisEnd(), 0, LargestFinite({stallDrag, fastDrag, staticThrust}));
     DrawGraphAxes();
     AddTitleLeftOfYAxis("P,Н"_cp, GraphYAxisTop());
@@ -104,7 +102,7 @@ void DrawThrustCurves() {
 }
 
 void DrawEfficiencyAxes() {
-    SetGraphFrame(kRightColumnLeft, kRightColumnRight, -110, -150);
+    SetGraphFrame(SheetLayout.efficiencyGraph);
     SetGraphRanges(0, SpeedAxisEnd(), 0, 120);
     DrawGraphAxes();
     AddTitleRightOfYAxis("n,КПД,%"_cp, GraphYAxisTop(), 5 * TextSize);
@@ -147,7 +145,7 @@ void DrawEfficiencyCurves() {
 }
 
 void DrawClimbAxes() {
-    SetGraphFrame(kRightColumnLeft, kRightColumnRight, -150, -200);
+    SetGraphFrame(SheetLayout.climbGraph);
     SetGraphRanges(0, SpeedAxisEnd(), 0, double(Aircraft.maxClimbRate) + 1);
     DrawGraphAxes();
     AddTitleRightOfYAxis("Vy,м/с"_cp, GraphYAxisTop(), 3.5 * TextSize);

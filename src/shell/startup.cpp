@@ -10,6 +10,7 @@
 #include "model/airframe.h"
 #include "model/engine.h"
 #include "screens/aircraft_screen.h"
+#include "screens/sheet_layout.h"
 #include "shell/help_screen.h"
 #include "shell/splash_screen.h"
 #include "ui/ui_toolkit.h"
@@ -20,9 +21,6 @@
 
 namespace {
 
-// The drawing sheet fitted before the picture itself.
-constexpr float kSheetWidth = 420;
-constexpr float kSheetHeight = 300;
 constexpr float kCursorStep = 10;
 
 void ShowStartScreens() {
@@ -59,6 +57,7 @@ void InitSubsystems() {
     InitList();
     InitEngineModel();
     SetAircraftDefaults();
+    InitSheetState();
     CalculateAircraft();
 }
 
@@ -70,7 +69,7 @@ void StartProgram() {
     ShowStartScreens();
     SetViewerDefaults();
     PlugAircraftHooks();
-    FitView(0, 0, kSheetWidth, kSheetHeight);
+    FitViewToSheet();
     FitToPicture();
     ProgramStage = StartupStage::Running;
 }

@@ -82,6 +82,14 @@ TEST_F(DirectorySearchTest, FilesMatchingAPatternSortedWithWholeNames) {
     EXPECT_EQ(found, expected);
 }
 
+// A name that is no UTF-8 is listed by its bytes, each shown as the code page shows it.
+TEST_F(DirectorySearchTest, NamesThatAreNoUtf8AreListedByTheirBytes) {
+    std::ofstream(dir / "\xFF\x80\xE0.AER") << "x";
+    const auto found = List(false, (dir / "*.AER").string());
+    EXPECT_NE(std::find(found.begin(), found.end(), "\xFF\x80\xE0|.AER|0"), found.end());
+    EXPECT_EQ(found.size(), 6u);  // the name outside the code page is still left out
+}
+
 TEST_F(DirectorySearchTest, NoMatchAndMissingDirectoryGiveMinusOne) {
     EXPECT_TRUE(List(false, (dir / "*.XYZ").string()).empty());
     EXPECT_TRUE(List(false, (dir / "nowhere" / "*.AER").string()).empty());

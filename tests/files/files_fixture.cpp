@@ -16,6 +16,7 @@
 #include "model/airframe.h"
 #include "platform/platform.h"
 #include "screens/aircraft_screen.h"
+#include "screens/sheet_layout.h"
 #include "shell/startup.h"
 #include "ui/ui_toolkit.h"
 #include "viewer/app_hooks.h"
@@ -34,7 +35,7 @@ void FilesTest::SetUp() {
     Hooks.WID_RIS = DrawAircraftScreen;
     Hooks.WID_GRAN = DrawingExtents;
     Hooks.PrintHook = PlotterMessage;
-    FitView(0, 0, 420, 300);
+    FitViewToSheet();
 }
 
 void FilesTest::TearDown() {

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "fileselect/disk_names.h"
 #include "platform/platform.h"
 #include "selector_fixture.h"
 #include "ui/text.h"
@@ -137,6 +138,18 @@ TEST_F(ChooseFileTest, EntryWithoutAReadableTitleIsStillListed) {
     EXPECT_EQ(name, "P");
     int top = DrawingWindow.drawingHeight, baseline = top + 27;
     EXPECT_GT(CountDrawn(320 + 77, baseline - 7, 630, baseline), 0);  // the placeholder
+}
+
+// A name that is no UTF-8 on disk is listed, chosen and found again by its bytes.
+TEST_F(ChooseFileTest, NamesThatAreNoUtf8CanBeChosenAndOpened) {
+    const std::string bytes = "\xFF\xE0\x80";
+    MakeFile(bytes + ".AER", "Raw one\r\n");
+    Keys("Enter");
+    std::string name;
+    ChooseFile(1, "*.AER", name);
+    EXPECT_EQ(name, bytes);
+    EXPECT_EQ(DiskPath(name + ".AER"), bytes + ".AER");
+    EXPECT_TRUE(FileExists(DiskPath(name + ".AER")));
 }
 
 TEST_F(ChooseFileTest, LongNamesAreChosenWhole) {

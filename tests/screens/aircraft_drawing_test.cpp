@@ -8,6 +8,7 @@
 #include "model/aircraft_params.h"
 #include "screen_fixture.h"
 #include "screens/aircraft_drawing.h"
+#include "screens/sheet_layout.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ TEST_F(AircraftDrawingTest, DefaultAircraftFillsTheBox) {
     SetDrawingDefaults();
     const Views v = DrawViews();
     const double scale = 45 / 8.4;
-    EXPECT_NEAR(DrawingScale, scale, 1e-5);
+    EXPECT_NEAR(DrawingMapping.scale, scale, 1e-5);
     // Side view: frame, then the fuselage from the nose at x = 35 to the tail.
     ASSERT_GE(v.side.polylines.size(), 2u);
     const auto& frame = v.side.polylines[0];
@@ -69,9 +70,9 @@ TEST_F(AircraftDrawingTest, DefaultAircraftFillsTheBox) {
             if (p.y < -30.5) top = std::max(top, p.y);
     EXPECT_NEAR(top, -35, 1e-4);
     // Front view: the centre line 5 + 3.3 × scale right of the side view's tail.
-    EXPECT_NEAR(DrawingOffsetX, 35 + 5 * scale + 5 + 3.3 * scale, 1e-4);
+    EXPECT_NEAR(DrawingMapping.offsetX, 35 + 5 * scale + 5 + 3.3 * scale, 1e-4);
     const auto& section = v.front.polylines[0];
-    EXPECT_NEAR((MinX(section) + MaxX(section)) / 2, DrawingOffsetX, 1e-4);
+    EXPECT_NEAR((MinX(section) + MaxX(section)) / 2, DrawingMapping.offsetX, 1e-4);
     EXPECT_TRUE(AllPointsFlatAndFinite({v.side, v.plan, v.front}));
 }
 
@@ -113,8 +114,8 @@ TEST_F(AircraftDrawingTest, BiplaneUpperWingStartsAtTheCentreLineAndPlanformIsRe
     Aircraft.wingTaper = 2;  // not used by the biplane's planform
     const Views v = DrawViews();
     const auto& upperRight = v.front.polylines[4];
-    EXPECT_NEAR(upperRight[0].x, DrawingOffsetX, 1e-4);
-    const double scale = DrawingScale;
+    EXPECT_NEAR(upperRight[0].x, DrawingMapping.offsetX, 1e-4);
+    const double scale = DrawingMapping.scale;
     // Plan view, wing half: root chord at the fuselage side and the same chord at the tip.
     const auto& wing = v.plan.polylines[2];
     ASSERT_EQ(wing.size(), 4u);

@@ -13,6 +13,7 @@
 #include "model/result_panels.h"
 #include "screen_fixture.h"
 #include "screens/aircraft_screen.h"
+#include "screens/sheet_layout.h"
 #include "viewer/app_hooks.h"
 
 namespace {

@@ -19,7 +19,7 @@ std::vector<std::string> Labels(const RecordedBatch& batch) {
 }
 
 RecordedBatch AxesFor(double xmin, double xmax, double ymin, double ymax) {
-    SetGraphFrame(120, 200, -30, -110);
+    SetGraphFrame({120, 200, -30, -110});
     SetGraphRanges(xmin, xmax, ymin, ymax);
     DrawGraphAxes();
     return CurrentBatch();

@@ -10,6 +10,7 @@
 #include "model/airframe.h"
 #include "platform/platform.h"
 #include "screens/aircraft_screen.h"
+#include "screens/sheet_layout.h"
 #include "shell/startup.h"
 #include "ui/ui_toolkit.h"
 #include "viewer/app_hooks.h"
@@ -72,7 +73,7 @@ void ScreenTest::SetUp() {
     Hooks.OpenViewHook();
     Hooks.WID_RIS = DrawAircraftScreen;
     Hooks.WID_GRAN = DrawingExtents;
-    FitView(0, 0, 420, 300);
+    FitViewToSheet();
     kernelOutputList = Hooks.OutputList;
     RecordedBatches.clear();
 }
