@@ -2,7 +2,9 @@
 //
 // The public procedures read Aircraft; the balance copies the few fields it needs
 // into a local record once per call, because it runs them in every bisection pass.
-// Balances already found are remembered for as long as the power plant stays the same.
+// Balances already found are remembered for as long as the power plant stays the same,
+// and a balance at a speed near one already found takes over the passes whose side
+// that one makes certain.
 #include "model/engine.h"
 
 #include <cmath>
@@ -50,9 +52,9 @@ inline double EnginePowerAt(const PowerPlant& p, double revs) {
 }
 
 // The propeller at one rotation speed: absorbed power and, for the thrust, its
-// efficiency and the flight speed used.
+// efficiency and the flight speed used; the advance ratio it was read at.
 struct PropellerSample {
-    double power, efficiency, speed;
+    double power, efficiency, speed, advance;
 };
 
 // The flight speed as the propeller sees it: a single, at least 1 m/s.
@@ -66,9 +68,10 @@ inline double PropellerFlightSpeed(double speed) {
 inline PropellerSample SamplePropeller(const PowerPlant& p, double v, double revs, int& row) {
     double n = HeldAsSingle(revs);
     if (n < 1) n = 1;
-    AdvanceValues coefficients = InterpolateCurrentAdvance(p.overlap, v / (n * p.diameter), row);
+    double advance = HeldAsSingle(v / (n * p.diameter));
+    AdvanceValues coefficients = InterpolateCurrentAdvance(p.overlap, advance, row);
     double power = HeldAsSingle(coefficients.power * p.airDensity * n * n * n * p.diameter5);
-    return {power, coefficients.efficiency, v};
+    return {power, coefficients.efficiency, v, advance};
 }
 
 inline PropellerLoad LoadOf(const PropellerSample& s) {
@@ -99,30 +102,152 @@ inline float Midpoint(float lo, float hi) { return static_cast<float>((double(lo
 
 inline bool EngineAhead(const BalanceSample& s) { return s.enginePower - s.propeller.power > 0; }
 
-// Narrows the interval after the pass at `s`; true when the bisection ends there.
-inline bool BisectionEnds(const BalanceSample& s, float& lo, float& hi, int pass) {
-    constexpr int kMaxPasses = 501;
-    bool engineAhead = EngineAhead(s);
-    lo = engineAhead ? s.revs : lo;
-    hi = engineAhead ? hi : s.revs;
-    return double(hi) - lo < 0.0001 * s.revs || pass >= kMaxPasses;
+constexpr int kMaxBisectionPasses = 501;
+
+// Narrows the interval after the pass at `revs`; true when the bisection ends there.
+inline bool BisectionEnds(bool engineAhead, float revs, float& lo, float& hi, int pass) {
+    lo = engineAhead ? revs : lo;
+    hi = engineAhead ? hi : revs;
+    return double(hi) - lo < 0.0001 * revs || pass >= kMaxBisectionPasses;
+}
+
+// ---- Sides that a nearby flight speed cannot change ----
+//
+// The propeller's absorbed power moves with the flight speed no faster than the
+// steepest segment of its characteristic lets it, plus the rounding of the single-
+// precision steps. So a pass of the bisection at one speed whose engine and propeller
+// powers lie further apart than that bound finds the same side at every speed within
+// its reach; a bisection at such a speed takes the side without computing the pass.
+// The bound holds for characteristics whose advance ratios strictly ascend (the pieces
+// of the interpolation then join); for any other the bisection computes every pass.
+
+struct CharacteristicBounds {
+    bool usable;
+    double perAdvance;  // steepest |d power coefficient / d advance| × |overlap|, plus
+                        // the growth of the rounding bound per unit of advance
+    double rounding;    // bound of the interpolation's rounding, as a power coefficient
+    double perOutside;  // growth of the rounding bound per unit of advance beyond the rows
+    double first, last; // advance range of the rows
+    double diameter4;
+};
+
+CharacteristicBounds BoundsOf(const PowerPlant& p) {
+    const PropellerCharacteristic& t = PropellerTable;
+    CharacteristicBounds b{false, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+    if (t.rowCount < 2 || t.rowCount > kMaxRows) return b;
+    double overlap = std::fabs(HeldAsSingle(p.overlap)), largest = 0.0, narrowest = INFINITY;
+    double slope = 0.0;
+    for (int k = 1; k <= t.rowCount; ++k) {
+        if (!std::isfinite(t.curPower[k])) return b;
+        largest = std::fmax(largest, std::fabs(t.curPower[k]));
+    }
+    for (int k = 1; k < t.rowCount; ++k) {
+        double width = double(t.curAdvance[k + 1]) - t.curAdvance[k];
+        double rise = std::fabs(double(t.curPower[k + 1]) - t.curPower[k]);
+        if (!(width > 0) || !std::isfinite(width) || !std::isfinite(rise)) return b;
+        narrowest = std::fmin(narrowest, width);
+        slope = std::fmax(slope, rise / width);
+    }
+    b.rounding = largest * overlap * 0x1p-16;
+    b.perOutside = 2.0 * b.rounding / narrowest;
+    b.perAdvance = slope * overlap + b.rounding / narrowest;
+    b.first = t.curAdvance[1];
+    b.last = t.curAdvance[t.rowCount];
+    b.diameter4 = p.diameter * p.diameter * p.diameter * p.diameter;
+    b.usable = std::isfinite(b.perAdvance) && std::isfinite(b.perOutside) &&
+               std::isfinite(p.diameter5) && p.diameter > 0 && p.airDensity > 0 &&
+               std::isfinite(p.airDensity);
+    return b;
+}
+
+// `value` rounded to a float not above it, 0 when it is not positive: the nearest float
+// to value (1 - 2^-23) lies below value.
+inline float RoundedDown(double value) {
+    if (!(value > 0)) return 0.0f;
+    if (value >= std::numeric_limits<float>::max()) return std::numeric_limits<float>::max();
+    return static_cast<float>(value * (1.0 - 0x1p-23));
+}
+
+// The largest change of flight speed within which the side found by pass `s` is
+// certain. With n the rotation speed as the propeller takes it and C = ρ n³ D⁵, the
+// power coefficient at another speed moves by at most the steepest slope times the
+// change of advance Δv / (n D), and each value carries its rounding (a few units of
+// 2^-24 of the coefficients, taken at 2^-16, growing with the distance beyond the rows
+// where the interpolation extrapolates); the absorbed power so differs by at most
+// K Δv + A. Relative roundings of the steps are taken at 2^-22 and the bound is
+// widened again by 2^-18.
+float SideReach(const PowerPlant& p, const CharacteristicBounds& b, const BalanceSample& s) {
+    constexpr double kRounding = 0x1p-22, kWiden = 1.0 + 0x1p-18;
+    double n = s.revs < 1 ? 1.0 : double(s.revs);
+    double c = p.airDensity * n * n * n * p.diameter5;
+    double advance = s.propeller.advance;
+    double beyond = advance < b.first ? b.first - advance : advance > b.last ? advance - b.last : 0.0;
+    double k = p.airDensity * n * n * b.diameter4 * b.perAdvance * kWiden;
+    double a = (c * (b.perAdvance * kRounding * advance + b.rounding * 2.0 + b.perOutside * beyond) +
+                kRounding * std::fabs(s.propeller.power)) *
+               kWiden;
+    double margin = std::fabs(s.enginePower - s.propeller.power) - a;
+    if (!(k > 0) || !(margin > 0)) return 0.0f;
+    return RoundedDown(margin / k);
+}
+
+// The sides of one solved bisection, pass by pass: each side holds within its reach
+// of the speed at which it was computed (its anchor), and the interval it leaves. A
+// bisection takes over the passes at the start of a path whose sides all hold at its
+// speed, and goes on from the interval the last of them left; those passes keep their
+// own anchors and reaches, so following paths never narrows them.
+constexpr int kPathPasses = 24;
+
+struct BalancePath {
+    uint32_t generation;  // valid while equal to the memo's
+    float throttle;
+    int open;             // passes recorded that did not end the bisection
+    int row;              // advance row of the last pass
+    float anchor[kPathPasses], reach[kPathPasses];
+    float lo[kPathPasses], hi[kPathPasses];  // the interval after each pass
+};
+
+// How many passes at the start of `path` find, at speed `v`, the sides they record.
+inline int CertainPasses(const BalancePath& path, double v) {
+    int k = 0;
+    while (k < path.open && std::fabs(v - double(path.anchor[k])) < path.reach[k]) ++k;
+    return k;
 }
 
 // Rotation speed where the engine's power equals the power the propeller absorbs, by
 // bisection between a tenth and three times the nominal speed. The result is the
 // state of the last pass, not of the final interval's midpoint. Each pass starts the
-// advance-row search from the row of the pass before.
-EngineState BalancePropeller(double speed) {
+// advance-row search from the row of the pass before. With a `path` (of the same power
+// plant, characteristic and throttle, perhaps empty) the passes it makes certain are
+// taken from it, never the last one, whose state is the result; the path then becomes
+// this bisection's own.
+EngineState BalancePropeller(double speed, const CharacteristicBounds& bounds, BalancePath* path) {
     const PowerPlant p = CurrentPowerPlant();
     const double v = PropellerFlightSpeed(speed);
     float lo = Single(0.1 * p.nominalSpeed);
     float hi = Single(3.0 * p.nominalSpeed);
     BalanceSample last{};
     last.row = 1;
-    for (int pass = 1;; ++pass) {
-        last = SampleBalance(p, v, Midpoint(lo, hi), last.row);
-        if (BisectionEnds(last, lo, hi, pass)) break;
+    int pass = path ? CertainPasses(*path, v) : 0;
+    if (pass > 0) {
+        lo = path->lo[pass - 1];
+        hi = path->hi[pass - 1];
+        last.row = path->row;
     }
+    if (path) path->open = pass;
+    for (++pass;; ++pass) {
+        float revs = Midpoint(lo, hi);
+        last = SampleBalance(p, v, revs, last.row);
+        if (BisectionEnds(EngineAhead(last), revs, lo, hi, pass)) break;
+        if (path && pass <= kPathPasses) {
+            path->anchor[pass - 1] = static_cast<float>(v);
+            path->reach[pass - 1] = SideReach(p, bounds, last);
+            path->lo[pass - 1] = lo;
+            path->hi[pass - 1] = hi;
+            path->open = pass;
+        }
+    }
+    if (path) path->row = last.row;
     Aircraft.propSpeed = Single(last.revs);
     PropellerLoad load = LoadOf(last.propeller);
     EngineState state{last.revs, last.enginePower, load.power, load.thrust};
@@ -134,35 +259,41 @@ EngineState BalancePropeller(double speed) {
 // ---- Memo of the balance ----
 //
 // The balance is a pure function of the power plant, the propeller's characteristic at
-// the current pitch and the flight speed, and every picture asks for the same speeds
-// several times (the drag and climb curves recalculate the aircraft). The memo keeps
-// the states of one power plant and characteristic; it compares them bit for bit, so a
-// state it gives back is exactly the one the bisection would compute, and any change
-// of either empties it.
+// the current pitch and the flight speed as the propeller takes it, and every picture
+// asks for the same speeds several times (the drag and climb curves recalculate the
+// aircraft). The memo keeps the states of one power plant and characteristic; it
+// compares them bit for bit, so a state it gives back is exactly the one the bisection
+// would compute, and any change of either empties it. Beside the states it keeps one
+// solved path per narrow band of speeds, which the bisection at a new speed nearby
+// (the take-off run, or the next variant of a study) follows.
 
 // A picture asks for about three thousand different states; room for five times that
 // keeps the slots that two of them share few.
 constexpr int kMemoBits = 14;
 constexpr int kMemoSize = 1 << kMemoBits;
+// Paths by band of speed: a band is 1/1024 of the speed wide.
+constexpr int kPathBits = 11;
+constexpr int kBandShift = 13;
 
 struct MemoEntry {
     uint32_t generation;  // valid while equal to the memo's
     float throttle;       // throttleSetting is a single
-    double speed;
+    float speed;          // as the propeller takes it
     EngineState state;
 };
 
 struct MemoInputs {
     PowerPlant plant;  // throttle left 0: it is part of each entry's key
     int16_t rowCount;
-    bool ascending;
     float curAdvance[kMaxRows + 2], curPower[kMaxRows + 2], curEfficiency[kMaxRows + 2];
 };
 
 struct BalanceMemo {
     uint32_t generation;
     MemoInputs inputs;
+    CharacteristicBounds bounds;
     MemoEntry entries[kMemoSize];
+    BalancePath paths[1 << kPathBits];
 };
 
 BalanceMemo Memo;
@@ -170,11 +301,18 @@ BalanceMemo Memo;
 template <typename T>
 bool SameBits(const T& a, const T& b) { return std::memcmp(&a, &b, sizeof(T)) == 0; }
 
+// Only the rows in use take part in the interpolation.
+bool SameRows(const float* memo, const float* now, int rows) {
+    return std::memcmp(memo + 1, now + 1, sizeof(float) * rows) == 0;
+}
+
 bool SameInputs(const MemoInputs& memo, const PowerPlant& plant) {
     const PropellerCharacteristic& t = PropellerTable;
-    return SameBits(memo.plant, plant) && memo.rowCount == t.rowCount &&
-           memo.ascending == CurrentAdvanceAscending && SameBits(memo.curAdvance, t.curAdvance) &&
-           SameBits(memo.curPower, t.curPower) && SameBits(memo.curEfficiency, t.curEfficiency);
+    if (!SameBits(memo.plant, plant) || memo.rowCount != t.rowCount) return false;
+    int rows = t.rowCount < 0 ? 0 : t.rowCount > kMaxRows ? kMaxRows : t.rowCount;
+    return SameRows(memo.curAdvance, t.curAdvance, rows) &&
+           SameRows(memo.curPower, t.curPower, rows) &&
+           SameRows(memo.curEfficiency, t.curEfficiency, rows);
 }
 
 void RestartMemo(const PowerPlant& plant) {
@@ -182,41 +320,56 @@ void RestartMemo(const PowerPlant& plant) {
     const PropellerCharacteristic& t = PropellerTable;
     in.plant = plant;
     in.rowCount = t.rowCount;
-    in.ascending = CurrentAdvanceAscending;
     std::memcpy(in.curAdvance, t.curAdvance, sizeof in.curAdvance);
     std::memcpy(in.curPower, t.curPower, sizeof in.curPower);
     std::memcpy(in.curEfficiency, t.curEfficiency, sizeof in.curEfficiency);
+    Memo.bounds = BoundsOf(plant);
     if (++Memo.generation == 0) {  // wrapped: no old entry may look valid
         std::memset(Memo.entries, 0, sizeof Memo.entries);
+        std::memset(Memo.paths, 0, sizeof Memo.paths);
         Memo.generation = 1;
     }
 }
 
-uint64_t Bits(double value) {
-    uint64_t bits;
+uint32_t Bits(float value) {
+    uint32_t bits;
     std::memcpy(&bits, &value, sizeof bits);
     return bits;
 }
 
-MemoEntry& MemoSlot(double speed, float throttle) {
-    uint64_t h = (Bits(speed) ^ (Bits(throttle) * 0x9E3779B97F4A7C15ull)) * 0xFF51AFD7ED558CCDull;
+MemoEntry& MemoSlot(float speed, float throttle) {
+    uint64_t h = (Bits(speed) ^ (uint64_t(Bits(throttle)) << 32)) * 0xFF51AFD7ED558CCDull;
     return Memo.entries[h >> (64 - kMemoBits)];
 }
 
-// The balance at `speed`, from the memo when it holds it.
+BalancePath& PathSlot(float speed, float throttle) {
+    uint64_t band = Bits(speed) >> kBandShift;
+    uint64_t h = (band ^ (uint64_t(Bits(throttle)) << 32)) * 0x9E3779B97F4A7C15ull;
+    return Memo.paths[h >> (64 - kPathBits)];
+}
+
+// The balance at `speed`, from the memo when it holds it, else by the bisection
+// following the path solved nearest in the memo.
 EngineState RememberedBalance(double speed) {
     PowerPlant plant = CurrentPowerPlant();
     const float throttle = Aircraft.throttleSetting;
+    const float v = static_cast<float>(PropellerFlightSpeed(speed));
     plant.throttle = 0;
     if (Memo.generation == 0 || !SameInputs(Memo.inputs, plant)) RestartMemo(plant);
-    MemoEntry& slot = MemoSlot(speed, throttle);
-    if (slot.generation == Memo.generation && Bits(slot.speed) == Bits(speed) &&
-        SameBits(slot.throttle, throttle)) {
+    MemoEntry& slot = MemoSlot(v, throttle);
+    if (slot.generation == Memo.generation && Bits(slot.speed) == Bits(v) &&
+        Bits(slot.throttle) == Bits(throttle)) {
         Aircraft.propSpeed = Single(slot.state.revs);
         return slot.state;
     }
-    EngineState state = BalancePropeller(speed);
-    slot = {Memo.generation, throttle, speed, state};
+    BalancePath* path = nullptr;
+    if (Memo.bounds.usable) {
+        path = &PathSlot(v, throttle);
+        if (path->generation != Memo.generation || Bits(path->throttle) != Bits(throttle))
+            *path = {Memo.generation, throttle, 0, 1, {}, {}, {}, {}};
+    }
+    EngineState state = BalancePropeller(speed, Memo.bounds, path);
+    slot = {Memo.generation, throttle, v, state};
     return state;
 }
 

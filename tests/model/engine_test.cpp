@@ -1,9 +1,11 @@
 // The engine's power curve, the propeller load and the thrust balance.
 #include <cmath>
+#include <utility>
 
 #include "model/aircraft_params.h"
 #include "model/engine.h"
 #include "model/propeller.h"
+#include "model/propeller_interpolation.h"
 #include "model_test_support.h"
 
 TEST_F(ModelTest, EnginePowerAtNominalSpeedFollowsTheThrottle) {
@@ -127,5 +129,47 @@ TEST_F(ModelTest, ThrustBalanceFollowsEveryChangeOfItsInputs) {
         Aircraft.propSpeed = 0.0f;
         ExpectSameState(EngineThrust(kSpeed), fresh);
         EXPECT_EQ(Aircraft.propSpeed, static_cast<float>(fresh.revs));
+    }
+}
+
+// A balance at a speed near one already solved takes the passes whose side cannot
+// change from that one: dense runs of speeds (as the take-off integration asks for
+// them, and the variants of a study) must still give exactly the plain bisection,
+// also where the advance ratio lies beyond the characteristic and where the
+// characteristic's advance ratios do not ascend (no pass is taken over then).
+TEST_F(ModelTest, ThrustBalanceNearSolvedSpeedsIsExactlyThePlainBisection) {
+    struct Case {
+        const char* name;
+        double first, step;  // a run of 400 speeds
+        double revisit;      // the run is asked again shifted by this much
+        void (*setup)();
+    } cases[] = {
+        {"take-off steps", 0.01, 0.17, 1e-5, [] {}},
+        {"close variants", 18.0, 1e-6, 3e-7, [] {}},
+        {"coarse, beyond the rows", 0.5, 2.3, 0.01, [] { SetPropellerPitch(1.5); }},
+        {"small propeller", 0.01, 0.2, 1e-4, [] {
+             Aircraft.propDiameter = 0.9f;
+             Aircraft.nominalSpeed = 55.0f;
+         }},
+        {"part throttle", 3.0, 0.11, 2e-6, [] { Aircraft.throttleSetting = 0.55f; }},
+        {"advance not ascending", 0.01, 0.13, 1e-6, [] {
+             std::swap(PropellerTable.curAdvance[4], PropellerTable.curAdvance[5]);
+             NoteCurrentAdvanceOrder();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartModel();
+        c.setup();
+        for (double shift : {0.0, c.revisit, 2.0 * c.revisit})
+            for (int i = 0; i < 400; ++i) {
+                double speed = c.first + shift + i * c.step;
+                EngineState expected = PlainBisection(speed);
+                EngineState actual = EngineThrust(speed);
+                ASSERT_EQ(actual.revs, expected.revs) << speed;
+                ASSERT_EQ(actual.enginePower, expected.enginePower) << speed;
+                ASSERT_EQ(actual.thrust, expected.thrust) << speed;
+                ASSERT_EQ(Aircraft.propSpeed, static_cast<float>(expected.revs));
+            }
     }
 }
