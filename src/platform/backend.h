@@ -23,6 +23,7 @@ struct Backend {
     void (*close)();
     void (*warpMouse)(int x, int y);
     void (*showCursor)(bool visible);
+    void (*setTitle)(const std::string& title);  // UTF-8
 };
 
 extern const Backend HeadlessBackend;

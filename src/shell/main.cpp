@@ -9,6 +9,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "files/unsaved_changes.h"
 #include "kernel/paging_file.h"
 #include "platform/platform.h"
 #include "shell/command_line.h"
@@ -117,7 +118,7 @@ void TakeExitRequests(const CommandLine& line) {
     if (line.headless)
         platform::SetScriptEndHandler(EndOfScriptHandler);
     else
-        platform::SetCloseHandler(FinishProgram);
+        platform::SetCloseHandler(FinishProgram, AircraftChanged);
 }
 
 }  // namespace

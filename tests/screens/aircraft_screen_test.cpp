@@ -103,6 +103,17 @@ TEST_F(AircraftScreenTest, PanelValueThatCannotBeComputedShowsDashes) {
     EXPECT_EQ(panel.texts[0].text, "Взлетная масса, кг"_cp + std::string(14, ' ') + "   -----");
 }
 
+TEST_F(AircraftScreenTest, TakeoffThatCannotHappenShowsDashesLikeTheMaximumSpeed) {
+    Aircraft.engineKind = 1;
+    Aircraft.thrustPerEngine = 0;
+    CalculateAircraft();
+    DrawResultPanel(PerformancePanel);
+    const RecordedBatch panel = CurrentBatch();
+    ASSERT_EQ(panel.texts.size(), 8u);
+    for (size_t line : {0u, 5u, 6u})  // maximum speed, take-off run, take-off distance
+        EXPECT_EQ(panel.texts[line].text.substr(32), "   -----") << line;
+}
+
 TEST_F(AircraftScreenTest, ExtentsSpanTitleGraphsAndPanels) {
     float xmin = 0, ymin = 0, xmax = 0, ymax = 0;
     ASSERT_EQ(Hooks.WID_GRAN(xmin, ymin, xmax, ymax), 0);
