@@ -318,6 +318,7 @@ async function leaveScenario(context) {
   await changed.focus('#canvas');
   for (const step of [pressKeys('1', '1', '1'), typeText('9.5'), pressKeys('Enter', 'Escape', 'Escape')]) await act(changed, step);
   await changed.click('#canvas');
+  expectSame('page title', await changed.title(), 'Ладомира — без имени *');
   expectSame('asked with unsaved changes', await closingAsks(changed), true);
   await changed.close();
   const saved = await openPage(context, { keys: saveKeys });
