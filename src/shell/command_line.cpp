@@ -87,6 +87,9 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine& line, std:
                 return false;
             }
             if (!StoreValue(name, value, line, error)) return false;
+        } else if (argument.size() > 2 && argument.starts_with("--")) {
+            error = "unknown option " + std::string(name);
+            return false;
         } else {
             line.parameters.emplace_back(argument);
         }

@@ -53,8 +53,8 @@ TEST(CommandLine, PlatformOptionsAreNotParameters) {
 TEST(CommandLine, EveryOtherArgumentCountsAsParameter) {
     CommandLine line;
     std::string error;
-    ASSERT_TRUE(Parse({"x", "--headless", "-q", "--unknown", "PLANE.AER"}, line, error));
-    EXPECT_EQ(line.parameters, (std::vector<std::string>{"x", "-q", "--unknown", "PLANE.AER"}));
+    ASSERT_TRUE(Parse({"x", "--headless", "-q", "--", "PLANE.AER"}, line, error));
+    EXPECT_EQ(line.parameters, (std::vector<std::string>{"x", "-q", "--", "PLANE.AER"}));
 }
 
 TEST(CommandLine, KeySourcesKeepTheirOrder) {
@@ -98,6 +98,9 @@ TEST(CommandLine, MalformedLinesAreRefusedWithAReason) {
         {{"--script", ""}, "--script needs a file name"},
         {{"--screenshot="}, "--screenshot needs a file name"},
         {{"--dump"}, "--dump needs a value"},
+        // A mistyped option is no parameter: it would silently skip the help screen.
+        {{"--bogus"}, "unknown option --bogus"},
+        {{"x", "--sise=800x600"}, "unknown option --sise"},
     };
     for (const BadLine& bad : cases) {
         CommandLine line;
