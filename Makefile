@@ -49,7 +49,7 @@ clean:
 BUILD_WEB  ?= build-web
 # emcc's optimiser needs the system's JavaScript modules.
 EMCMAKE_ENV = NODE_PATH=/usr/share/nodejs
-.PHONY: web web-deps web-serve web-test
+.PHONY: web web-deps web-serve web-test web-bench
 
 web-deps:
 	@LADOMIRA_WEB=1 scripts/install-deps.sh
@@ -73,3 +73,7 @@ web-serve: web
 # Headless Chromium against the native headless program.
 web-test: web build
 	node web/tests/browser_test.mjs $(BUILD_WEB)/site $(BUILD)/src/shell/ladomira
+
+# Figures of the browser build in headless Chromium (size, load, main-menu pass, idle CPU).
+web-bench: web
+	node web/tests/browser_figures.mjs $(BUILD_WEB)/site

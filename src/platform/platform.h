@@ -64,10 +64,10 @@ int Width();
 int Height();
 // The screen through the current palette, as 0xRRGGBB.
 uint32_t ScreenRgbAt(int x, int y);
-// Writes the screen as an RGB PNG file.
+// Writes the screen as a PNG file (16-colour palette).
 bool WriteScreenshot(const std::string& path, std::string& error);
 // Writes what the window shows, read back from it and sampled at the centre of every
-// framebuffer pixel, as an RGB PNG file (window backend only).
+// framebuffer pixel, as a PNG file (window backend only).
 bool WriteWindowCapture(const std::string& path, std::string& error);
 
 // ---- keys: a BIOS-like queue of (character, scan code) pairs ----

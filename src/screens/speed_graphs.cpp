@@ -2,12 +2,15 @@
 // efficiency, rate of climb. They draw the speed sweep of the performance calculation.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <type_traits>
 
 #include "base/cp866.h"
 #include "kernel/display_list.h"
 #include "model/aircraft_params.h"
 #include "model/airframe.h"
 #include "model/engine.h"
+#include "model/propeller.h"
 #include "screens/graph_axes.h"
 #include "screens/performance_graphs.h"
 #include "screens/sheet_batch.h"
@@ -36,9 +39,36 @@ static void AddSweepCurve(const float (&values)[kSweepSlots]) {
 }
 
 // Drag and climb curves rerun the calculation and the polar in force before drawing.
-static void Recalculate() {
-    CalculateAircraft();
+// On every pass of a menu each graph finds the aircraft as it found it in the previous
+// pass, so it keeps the record it started from and the one the calculation left: when
+// the aircraft and the propeller are bit for bit those it started from, the result is
+// the one left then. A calculation stopped by Esc is not kept.
+struct RememberedRecalculation {
+    bool valid = false;
+    AircraftParams before, after;
+    PropellerCharacteristic propeller;
+};
+
+static_assert(std::is_trivially_copyable_v<AircraftParams> && std::is_trivially_copyable_v<PropellerCharacteristic>);
+
+template <typename T>
+static bool SameBits(const T& a, const T& b) { return std::memcmp(&a, &b, sizeof(T)) == 0; }
+
+template <typename T>
+static void CopyBits(T& to, const T& from) { std::memcpy(&to, &from, sizeof(T)); }
+
+static RememberedRecalculation DragRecalculation, ClimbRecalculation;
+
+static void Recalculate(RememberedRecalculation& r) {
+    if (r.valid && SameBits(Aircraft, r.before) && SameBits(PropellerTable, r.propeller)) {
+        CopyBits(Aircraft, r.after);
+        return;
+    }
+    CopyBits(r.before, Aircraft);
+    CopyBits(r.propeller, PropellerTable);
+    r.valid = CalculateAircraft();
     EvaluateAircraftPolar();
+    CopyBits(r.after, Aircraft);
 }
 
 void DrawThrustAxes() {
@@ -56,7 +86,7 @@ void DrawThrustAxes() {
 }
 
 void DrawDragCurve() {
-    Recalculate();
+    Recalculate(DragRecalculation);
     ClearList();
     if (GraphHasCurves()) AddSweepCurve(Aircraft.sweepDrag);
     FinishList();
@@ -124,7 +154,7 @@ void DrawClimbAxes() {
 }
 
 void DrawClimbCurve() {
-    Recalculate();
+    Recalculate(ClimbRecalculation);
     const AircraftParams& A = Aircraft;
     ClearList();
     if (GraphHasCurves()) {
