@@ -249,6 +249,8 @@ bool OpenWindow(int width, int height, int, std::string& error) {
 
 bool WindowAvailable() { return JsCanvasPresent() != 0; }
 
+bool UsableDesktopSize(int&, int&) { return false; }  // the page sizes its canvas itself
+
 bool WriteWindowCapture(const std::string& path, std::string& error) {
     P.exposed = true;
     Present();
