@@ -21,6 +21,8 @@
 #include "model/performance.h"
 #include "model/propeller.h"
 #include "model/result_panels.h"
+#include "sensitivity.h"
+#include "study_run.h"
 
 namespace {
 
@@ -55,11 +57,13 @@ void ApplyPitch() {
     SetPropellerPitch(a.propPitch);
 }
 
+}  // namespace
+
 // Settings act as entries in the forms: a pitch is kept in range and interpolated,
 // a canopy height gives the canopy its frontal area.
-void ApplySettings(const CalcOptions& options) {
+void ApplyFieldSettings(const std::vector<FieldSetting>& settings) {
     AircraftParams& a = Aircraft;
-    for (const FieldSetting& setting : options.settings) {
+    for (const FieldSetting& setting : settings) {
         const AircraftField* field = FindAircraftField(setting.field);
         if (field == nullptr || !SetAircraftInput(*field, setting.value)) continue;
         if (setting.field == "propPitch") ApplyPitch();
@@ -68,12 +72,12 @@ void ApplySettings(const CalcOptions& options) {
     }
 }
 
-bool MassSettled(double before, double after) {
+static bool MassSettled(double before, double after) {
     if (after == before || (std::isnan(before) && std::isnan(after))) return true;
     return std::fabs(after - before) < kSettledChange * std::fabs(before);
 }
 
-int RunPasses(int requested) {
+int RunCalculationPasses(int requested) {
     if (requested > 0) {
         for (int pass = 0; pass < requested; ++pass) CalculateAircraft();
         return requested;
@@ -84,6 +88,8 @@ int RunPasses(int requested) {
         if (MassSettled(before, Aircraft.takeoffMass) || pass >= kMaxSettlingPasses) return pass;
     }
 }
+
+namespace {
 
 bool WriteOutput(const std::string& path, const std::string& contents, std::ostream& err) {
     int cause = 0;
@@ -109,6 +115,9 @@ std::string PanelValue(double value) {
 }
 
 bool LoadInputs(const CalcOptions& options, std::ostream& err) {
+    BindNullDevice();
+    InitEngineModel();
+    SetAircraftDefaults();
     if (!options.aircraftFile.empty()) {
         if (!ReadInput(options.aircraftFile, ReadAircraftFile, err)) return false;
         SetPropellerPitch(Aircraft.propPitch);
@@ -158,13 +167,17 @@ std::string PanelsText() {
     return text;
 }
 
+bool PrepareAircraft(const CalcOptions& options, std::ostream& err) {
+    if (!LoadInputs(options, err)) return false;
+    ApplyFieldSettings(options.settings);
+    return true;
+}
+
 int RunCalc(const CalcOptions& options, std::ostream& out, std::ostream& err) {
-    BindNullDevice();
-    InitEngineModel();
-    SetAircraftDefaults();
-    if (!LoadInputs(options, err)) return 1;
-    ApplySettings(options);
-    int passes = RunPasses(options.passes);
+    if (options.study.sensitivity) return RunSensitivity(options, out, err);
+    if (IsStudy(options.study)) return RunStudy(options, out, err);
+    if (!PrepareAircraft(options, err)) return 1;
+    int passes = RunCalculationPasses(options.passes);
     bool fit = options.fitMaxSpeed > 0;
     if (fit && !FitMaxSpeed(options.fitMaxSpeed, err)) return 1;
 
