@@ -12,6 +12,7 @@
 #include <string>
 #include <system_error>
 
+#include "fileselect/file_selector.h"
 #include "fuzz_entries.h"
 #include "program_session.h"
 
@@ -74,7 +75,8 @@ Feed NextProgramAction(bool reading, std::string& script) {
 }
 
 // The file selector lets the program change its directory, so it starts a few levels
-// below a directory of this process and is taken back there before every input.
+// below a directory of this process, is fenced into it and is taken back there before
+// every input.
 fs::path Outer;
 
 fs::path ScratchDirectory() { return Outer / "d" / "d" / "d" / "d" / "work"; }
@@ -99,6 +101,7 @@ void EnterEmptyScratchDirectory() {
     fs::create_directories(ScratchDirectory(), code);
     fs::current_path(ScratchDirectory(), code);
     FuzzCheck(!code, "cannot enter the scratch directory");
+    SelectorFence = Outer.string();
 }
 
 }  // namespace
@@ -114,5 +117,6 @@ int FuzzWholeProgram(const uint8_t* data, size_t size) {
     while (!KeyFeed.sourceUsedUp);
     FuzzCheck(KeyFeed.badScript.empty(), "an action was refused by the key-script parser");
     EndProgramSession();
+    SelectorFence.clear();
     return 0;
 }

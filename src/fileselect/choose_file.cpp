@@ -1,5 +1,6 @@
 // Choosing from the file selector's list: brackets moved by the arrows, TAB between
 // files and directories, Enter to choose or to enter a directory, Esc to leave.
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -10,6 +11,8 @@
 #include "ui/prompt.h"
 #include "ui/text.h"
 #include "ui/ui_toolkit.h"
+
+std::string SelectorFence;
 
 namespace {
 
@@ -89,14 +92,26 @@ void RestartList(ListCursor& cursor, const std::string& pattern) {
     cursor.row = 1;
 }
 
+// True when `path` lies within the fence (or there is none).
+bool InsideFence(const std::string& path) {
+    if (SelectorFence.empty()) return true;
+    namespace fs = std::filesystem;
+    std::error_code code;
+    const fs::path fence = fs::weakly_canonical(SelectorFence, code);
+    const fs::path target = fs::weakly_canonical(fs::absolute(path, code), code);
+    if (code) return false;
+    auto [fenceEnd, targetEnd] = std::mismatch(fence.begin(), fence.end(), target.begin(), target.end());
+    return fenceEnd == fence.end();
+}
+
 // Enters a listed directory; one that cannot be entered is reported and the list goes on.
 void EnterDirectory(const std::string& name) {
-    if (name.empty()) return;
+    if (name.empty() || !InsideFence(DiskPath(name))) return;
     std::error_code code;
     std::filesystem::current_path(DiskPath(name), code);
     if (!code) return;
     ShowPrompt(0, "Нельзя войти в каталог "_cp + name + ": " + FailureReason(code.value()));
-    Device.GetKey();
+    WaitForAnyKey();
 }
 
 }  // namespace

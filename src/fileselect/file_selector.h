@@ -30,6 +30,11 @@ extern std::string ListExtension;
 // More entries matched than the list holds.
 extern bool FileListOverflow;
 
+// A directory the selector never leaves (its path on disk): entering a directory outside
+// it does nothing. Empty, as the program has it, means no fence; the harnesses that run
+// the program on random keys fence it into their scratch directory.
+extern std::string SelectorFence;
+
 // Fills FileList, FileCount, ListExtension and FileListOverflow.
 void ReadFileList(const std::string& pattern);
 

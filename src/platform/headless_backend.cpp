@@ -25,6 +25,7 @@ const Backend HeadlessBackend = {
     NoEvents,      // close
     NoWarp,        // warpMouse
     NoCursor,      // showCursor
+    nullptr,       // setTitle: no window to show it
 };
 
 }  // namespace platform

@@ -8,7 +8,7 @@
 //   state        Window record
 //   showing      ChangedRows, CopyRowsToTexture, Present, PresentIfStalled
 //   events       HandleEvent, PumpEvents
-//   backend      poll, waitEvents, sleep, warpMouse, showCursor, close
+//   backend      poll, waitEvents, sleep, warpMouse, showCursor, setTitle, close
 //   opening      OpenWindow, WindowAvailable, WriteWindowCapture
 #include <SDL.h>
 
@@ -207,6 +207,10 @@ void WindowWarpMouse(int x, int y) {
 
 void WindowShowCursor(bool visible) { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); }
 
+void WindowSetTitle(const std::string& title) {
+    if (W.window != nullptr) SDL_SetWindowTitle(W.window, title.c_str());
+}
+
 void WindowClose() {
     if (W.texture != nullptr) SDL_DestroyTexture(W.texture);
     if (W.renderer != nullptr) SDL_DestroyRenderer(W.renderer);
@@ -226,6 +230,7 @@ const Backend WindowBackend = {
     WindowClose,       // close
     WindowWarpMouse,   // warpMouse
     WindowShowCursor,  // showCursor
+    WindowSetTitle,    // setTitle
 };
 
 // ---- opening ----
@@ -241,7 +246,7 @@ int FittingScale(int width, int height, int scale) {
 bool CreateWindowObjects(int width, int height, int scale, std::string& error) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
     scale = FittingScale(width, height, scale);
-    W.window = SDL_CreateWindow("Ладомира", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width * scale,
+    W.window = SDL_CreateWindow(WindowTitle().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width * scale,
                                 height * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
     if (W.window != nullptr) W.renderer = SDL_CreateRenderer(W.window, -1, SDL_RENDERER_ACCELERATED);
     if (W.window != nullptr && W.renderer == nullptr) W.renderer = SDL_CreateRenderer(W.window, -1, SDL_RENDERER_SOFTWARE);
@@ -285,6 +290,19 @@ bool WindowAvailable() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
     return true;
+}
+
+bool UsableDesktopSize(int& width, int& height) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    SDL_Rect usable{};
+    const bool known = SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0;
+    if (known) {
+        width = usable.w;
+        height = usable.h;
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+    return known;
 }
 
 bool WriteWindowCapture(const std::string& path, std::string& error) {

@@ -3,9 +3,11 @@
 
 #include "base/cp866.h"
 #include "files/file_menu.h"
+#include "files/unsaved_changes.h"
 #include "model/aircraft_params.h"
 #include "model/airframe.h"
 #include "screens/aircraft_screen.h"
+#include "screens/form_entry.h"
 #include "screens/forms.h"
 #include "viewer/menu.h"
 
@@ -39,8 +41,7 @@ void SetMainMenuItems() {
 
 void MainMenu(Key& key) {
     do {
-        CalculateAircraft();
-        DrawAircraftScreen();
+        RecalculateAndRedraw();
         if (key != KeyCtrlZ) {
             SetMainMenuItems();
             ChooseMenuItem(kMainMenuItems, MenuItems, key);
@@ -48,11 +49,22 @@ void MainMenu(Key& key) {
     } while (ActOnKey(key));
 }
 
+// Esc leaves at once only when nothing would be lost; with unsaved changes it asks the
+// file menu's leave question first, and the program goes on unless the user left there.
+static bool LeaveConfirmed(Key& key) {
+    if (key == KeyLeaveProgram) return true;
+    if (key != KeyEsc) return false;
+    if (!AircraftChanged()) return true;
+    key = KeyLeaveProgram;
+    FileMenu(key);
+    return key == KeyLeaveProgram;
+}
+
 void RunMainLoop() {
     MenuKey = 0;
     for (;;) {
         MainMenu(MenuKey);
-        if (MenuKey == KeyEsc || MenuKey == KeyLeaveProgram) return;
-        MenuKey = KeyConfirm;
+        if (LeaveConfirmed(MenuKey)) return;
+        if (MenuKey != KeyCtrlZ) MenuKey = KeyConfirm;
     }
 }

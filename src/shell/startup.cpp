@@ -10,9 +10,11 @@
 #include "model/airframe.h"
 #include "model/engine.h"
 #include "screens/aircraft_screen.h"
+#include "screens/form_entry.h"
 #include "screens/sheet_layout.h"
 #include "shell/help_screen.h"
 #include "shell/splash_screen.h"
+#include "shell/window_title.h"
 #include "ui/ui_toolkit.h"
 #include "viewer/app_hooks.h"
 #include "viewer/grid.h"
@@ -42,6 +44,7 @@ void PlugAircraftHooks() {
     Hooks.WID_RIS = DrawAircraftScreen;
     Hooks.WID_GRAN = DrawingExtents;
     Hooks.PrintHook = PlotterMessage;
+    PassFinishedHook = FinishAircraftPass;
 }
 
 }  // namespace

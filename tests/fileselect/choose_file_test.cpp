@@ -89,6 +89,25 @@ TEST_F(ChooseFileTest, ParentDirectoryAndBackToFiles) {
     EXPECT_EQ(fs::current_path(), fs::canonical(dir));
 }
 
+// With a fence the selector goes up to it and no further, and down again as before.
+TEST_F(ChooseFileTest, TheFenceIsNeverLeft) {
+    MakeDirectory("top");
+    MakeDirectory("top/sub");
+    MakeFile("top/T.AER");
+    fs::current_path(dir / "top" / "sub");
+    SelectorFence = (dir / "top").string();
+    // ".." twice: the second is refused, and the files listed are those of the fence.
+    Keys("Tab Enter Enter Tab Enter");
+    std::string name;
+    ChooseFile(1, "*.AER", name);
+    EXPECT_EQ(name, "T");
+    EXPECT_EQ(fs::current_path(), fs::canonical(dir / "top"));
+    Keys("Tab Right Enter Esc");  // into "sub" again
+    ChooseFile(1, "*.AER", name);
+    SelectorFence.clear();
+    EXPECT_EQ(fs::current_path(), fs::canonical(dir / "top" / "sub"));
+}
+
 fs::path vanishing;
 
 // Enter on the directory, a key for the message (a TAB, which would otherwise switch

@@ -1,7 +1,8 @@
-// Runs the soak in a scratch directory of its own. The file selector lets the user change
-// the directory, so the program starts a few levels deeper (outer/d/d/d/work) and may
-// wander within; a program file that turns up beside the outer directory, or in the
-// directory the soak was started from, was written outside.
+// Runs the soak in a scratch directory of its own, inside a private enclosing folder that
+// nothing else writes to. The file selector lets the user change the directory, so the
+// program starts a few levels deeper (outer/d/d/d/work) and is fenced into the outer
+// directory; a program file that turns up in the enclosing folder, or in the directory
+// the soak was started from, was written outside.
 #include "soak_run.h"
 
 #include <signal.h>
@@ -12,6 +13,7 @@
 #include <set>
 #include <system_error>
 
+#include "fileselect/file_selector.h"
 #include "kernel/paging_file.h"
 #include "program_session.h"
 #include "soak_keys.h"
@@ -38,10 +40,11 @@ Feed NextWatchedSoakAction(bool reading, std::string& script) {
 }
 
 struct SoakPlace {
-    fs::path outer;     // the soak's own directory
+    fs::path enclosing; // private: holds the outer directory only
+    fs::path outer;     // the soak's own directory, the selector's fence
     fs::path work;      // the program's current directory at the start
     fs::path previous;  // the directory to go back to
-    std::set<std::string> previousNames, besideNames;  // before the soak
+    std::set<std::string> previousNames;  // before the soak
 };
 
 std::set<std::string> NamesIn(const fs::path& directory) {
@@ -66,13 +69,14 @@ bool EnterSoakPlace(SoakPlace& place, std::string& failure) {
         failure = "no scratch directory";
         return false;
     }
-    place.outer = pattern;
+    place.enclosing = pattern;
+    place.outer = place.enclosing / "soak";
     place.work = place.outer / "d" / "d" / "d" / "work";
     std::error_code code;
     fs::create_directories(place.work, code);
     place.previous = fs::current_path(code);
     place.previousNames = NamesIn(place.previous);
-    place.besideNames = NamesIn(place.outer.parent_path());
+    SelectorFence = place.outer.string();
     fs::current_path(place.work, code);
     if (code) failure = "cannot enter " + place.work.string();
     return !code;
@@ -86,8 +90,8 @@ std::string NewProgramFiles(const fs::path& directory, const std::set<std::strin
     return names;
 }
 
-// Paging file erased, none of the program's files beside the soak's directory or in the
-// directory the soak started from.
+// Paging file erased, nothing beside the soak's directory and none of the program's files
+// in the directory the soak started from.
 void CheckWhatWasLeft(const SoakPlace& place, SoakResult& result) {
     std::error_code code;
     for (const auto& entry : fs::recursive_directory_iterator(place.outer, code)) {
@@ -96,7 +100,9 @@ void CheckWhatWasLeft(const SoakPlace& place, SoakResult& result) {
             result.failure += "paging file left: " + entry.path().string() + "; ";
         if (entry.is_regular_file(code)) ++result.filesWritten;
     }
-    const std::string beside = NewProgramFiles(place.outer.parent_path(), place.besideNames);
+    std::string beside;
+    for (const std::string& name : NamesIn(place.enclosing))
+        if (name != place.outer.filename()) beside += " " + name;
     if (!beside.empty()) result.failure += "written beside the soak's directory:" + beside + "; ";
     const std::string started = NewProgramFiles(place.previous, place.previousNames);
     if (!started.empty()) result.failure += "written in the starting directory:" + started + "; ";
@@ -104,8 +110,9 @@ void CheckWhatWasLeft(const SoakPlace& place, SoakResult& result) {
 
 void LeaveSoakPlace(const SoakPlace& place) {
     std::error_code code;
+    SelectorFence.clear();
     fs::current_path(place.previous, code);
-    fs::remove_all(place.outer, code);
+    fs::remove_all(place.enclosing, code);
 }
 
 void RunProgramOnSoakKeys(uint64_t seed, uint64_t actions, SoakResult& result) {

@@ -26,8 +26,6 @@
 
 namespace {
 
-constexpr int kMaxSettlingPasses = 100;
-constexpr double kSettledChange = 1e-6;
 constexpr std::size_t kLabelWidth = 32;
 constexpr int kValueWidth = 8;
 
@@ -49,14 +47,6 @@ bool ReadInput(const std::string& path, Reader reader, std::ostream& err) {
     return true;
 }
 
-// A pitch entered or read is kept within the propeller's range and interpolated.
-void ApplyPitch() {
-    AircraftParams& a = Aircraft;
-    if (a.propPitch < a.pitchMin) a.propPitch = a.pitchMin;
-    if (a.propPitch > a.pitchMax) a.propPitch = a.pitchMax;
-    SetPropellerPitch(a.propPitch);
-}
-
 }  // namespace
 
 // Settings act as entries in the forms: a pitch is kept in range and interpolated,
@@ -66,15 +56,10 @@ void ApplyFieldSettings(const std::vector<FieldSetting>& settings) {
     for (const FieldSetting& setting : settings) {
         const AircraftField* field = FindAircraftField(setting.field);
         if (field == nullptr || !SetAircraftInput(*field, setting.value)) continue;
-        if (setting.field == "propPitch") ApplyPitch();
+        if (setting.field == "propPitch") ApplyPropellerPitch();
         if (setting.field == "canopyHeight")
             a.canopyArea = Single(0.8 * a.canopyHeight * a.fuselageWidth);
     }
-}
-
-static bool MassSettled(double before, double after) {
-    if (after == before || (std::isnan(before) && std::isnan(after))) return true;
-    return std::fabs(after - before) < kSettledChange * std::fabs(before);
 }
 
 int RunCalculationPasses(int requested) {
@@ -82,11 +67,9 @@ int RunCalculationPasses(int requested) {
         for (int pass = 0; pass < requested; ++pass) CalculateAircraft();
         return requested;
     }
-    for (int pass = 1;; ++pass) {
-        double before = Aircraft.takeoffMass;
-        CalculateAircraft();
-        if (MassSettled(before, Aircraft.takeoffMass) || pass >= kMaxSettlingPasses) return pass;
-    }
+    int passes = 0;
+    SettleAircraft(passes);
+    return passes;
 }
 
 namespace {
@@ -120,11 +103,10 @@ bool LoadInputs(const CalcOptions& options, std::ostream& err) {
     SetAircraftDefaults();
     if (!options.aircraftFile.empty()) {
         if (!ReadInput(options.aircraftFile, ReadAircraftFile, err)) return false;
-        SetPropellerPitch(Aircraft.propPitch);
+        ApplyPropellerPitch();
     }
     if (!options.propellerFile.empty()) {
         if (!ReadInput(options.propellerFile, ReadPropellerFile, err)) return false;
-        SetPropellerPitch(Aircraft.propPitch);
     }
     return true;
 }

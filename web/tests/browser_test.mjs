@@ -200,6 +200,9 @@ async function main() {
     await check('an uploaded file that is no aircraft gets the program\'s error', () => badUploadScenario(context));
     await check('a name the program cannot hold is refused in the page', () => badNameScenario(context));
     await check('a saved file is still there after a reload', () => persistenceScenario(context));
+    await check('a refused write to the browser storage is said in the page', () => refusedStorageScenario(context));
+    await check('leaving with unsaved changes asks first', () => leaveScenario(context));
+    await check('the ended program says so and starts again', () => restartScenario(context));
   } finally {
     await context.close();
     server.close();
@@ -282,6 +285,59 @@ async function persistenceScenario(context) {
   expectSame('file after the reload', Buffer.compare(await downloadFromPanel(page, 'PLANE.AER'), saved), 0);
   const inFolder = await page.evaluate(() => [...document.querySelectorAll('#file-list .name')].length);
   expectSame('listed once', inFolder, 1);
+  await page.close();
+}
+
+async function refusedStorageScenario(context) {
+  const page = await context.newPage();
+  await page.addInitScript(() => {
+    IDBObjectStore.prototype.put = function () { throw new DOMException('full', 'QuotaExceededError'); };
+  });
+  await page.goto(`${context.siteUrl}?keys=${encodeURIComponent(saveKeys)}`);
+  await untilWaiting(page, 0);
+  for (const step of [pressKeys('Control+z', '1'), typeText('FULL'), pressKeys('Enter', 'Enter')]) await act(page, step);
+  await page.waitForFunction(() => document.getElementById('message').textContent.includes('QuotaExceededError'));
+  if (!(await panelFiles(page)).includes('FULL.AER')) throw new Error('the file is not kept in the page');
+  await page.close();
+}
+
+// Whether closing the page asks; the question is dismissed, so the page stays open.
+async function closingAsks(page) {
+  let asked = false;
+  page.once('dialog', (dialog) => { asked = dialog.type() === 'beforeunload'; dialog.dismiss(); });
+  await page.close({ runBeforeUnload: true });
+  await new Promise((resolve) => setTimeout(resolve, 500));
+  return asked;
+}
+
+async function leaveScenario(context) {
+  const unchanged = await openPage(context, { keys: 'Space' });
+  await unchanged.click('#canvas');  // a page asks only after the user has acted on it
+  expectSame('asked without changes', await closingAsks(unchanged), false);
+  const changed = await openPage(context, { keys: 'Space' });
+  await changed.focus('#canvas');
+  for (const step of [pressKeys('1', '1', '1'), typeText('9.5'), pressKeys('Enter', 'Escape', 'Escape')]) await act(changed, step);
+  await changed.click('#canvas');
+  expectSame('page title', await changed.title(), 'Ладомира — без имени *');
+  expectSame('asked with unsaved changes', await closingAsks(changed), true);
+  await changed.close();
+  const saved = await openPage(context, { keys: saveKeys });
+  for (const step of saveSteps) await act(saved, step);
+  await saved.click('#canvas');
+  expectSame('asked after the save', await closingAsks(saved), false);
+}
+
+async function restartScenario(context) {
+  const png = runNative('Space', nativeFolder());
+  const page = await context.newPage();
+  await page.goto(`${context.siteUrl}?store=memory&keys=Space+Esc&folder=${encodeURIComponent(nativeFolder())}`);
+  await page.waitForSelector('#ended:not([hidden])');
+  expectSame('state', await page.evaluate(() => document.body.dataset.state), 'ended');
+  await page.click('#restart');
+  await untilWaiting(page, 0);  // at the help screen: the address's keys are not typed again
+  await page.focus('#canvas');
+  await act(page, pressKeys('Space'));
+  expectSame('differing pixels', await differingPixels(page, png), 0);
   await page.close();
 }
 
