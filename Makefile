@@ -5,6 +5,8 @@ JOBS       ?= $(shell nproc)
 ARGS       ?=
 SEED       ?= 1
 KEYS       ?= 100000
+# `make run` works here, so that files saved while trying the program stay out of the sources.
+RUN_DIR    ?= run
 
 .PHONY: run test bench build deps sanitize clean
 
@@ -18,7 +20,8 @@ build: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
-	$(BUILD)/src/shell/ladomira $(ARGS)
+	@mkdir -p $(RUN_DIR)
+	cd $(RUN_DIR) && $(abspath $(BUILD))/src/shell/ladomira $(ARGS)
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)

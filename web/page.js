@@ -65,15 +65,13 @@ function folderEntries(FS) {
   return entries;
 }
 
-function isAircraftFile(name) { return /\.aer$/i.test(name); }
-
 // Takes what the program wrote or removed since the last look: after every save the
 // file is in the panel and in the browser's storage.
 function takeFolderChanges() {
   const FS = page.program && page.program.FS;
   if (!FS) return;
   const entries = folderEntries(FS);
-  let changed = false, aircraftWritten = false;
+  let changed = false;
   for (const [name, stamp] of entries) {
     const known = files.get(name);
     if (known && known.stamp === stamp) continue;
@@ -86,7 +84,6 @@ function takeFolderChanges() {
     if (!known || !sameBytes(known.bytes, bytes)) {
       storeFile(name, bytes);
       changed = true;
-      aircraftWritten ||= isAircraftFile(name);
     }
     files.set(name, { bytes, stamp });
   }
@@ -96,7 +93,6 @@ function takeFolderChanges() {
     forgetFile(name);
     changed = true;
   }
-  if (aircraftWritten) page.program._ladomira_mark_saved();
   if (changed) showFiles();
 }
 
@@ -192,7 +188,12 @@ function programArguments() {
   return keys ? ['--keys', keys] : [];
 }
 
-function programEnded() {
+// The program's last line on its error output, shown when it ends with a failure (a key
+// script of the address it cannot read, for instance).
+let lastError = '';
+
+function programEnded(status) {
+  if (status !== 0) say(`Программа завершилась с ошибкой${lastError ? `: ${lastError}` : ''}.`);
   takeFolderChanges();
   page.running = false;
   document.body.dataset.state = 'ended';
@@ -204,27 +205,21 @@ let waits = 0;  // how often the program has waited: tests watch it
 
 async function startProgram() {
   $('ended').hidden = true;
+  lastError = '';
   document.body.dataset.state = 'loading';
-  page.baselineTaken = false;
   const program = await createLadomira({
     noInitialRun: true,
     print: (text) => console.log(text),
-    printErr: (text) => console.warn(text),
+    printErr: (text) => { lastError = text; console.warn(text); },
     onScreenSize: fitScreen,
     onWait: (untilEvent) => {
-      // The aircraft as the program has set it up (and the address's script has typed)
-      // counts as saved; so does every aircraft written to a file later.
-      if (untilEvent && !page.baselineTaken) {
-        program._ladomira_mark_saved();
-        page.baselineTaken = true;
-      }
       takeFolderChanges();
       document.body.dataset.state = untilEvent ? 'idle' : 'busy';
       document.body.dataset.waits = ++waits;
     },
     onResume: () => { document.body.dataset.state = 'busy'; },
     onExit: programEnded,
-    onAbort: programEnded,
+    onAbort: () => programEnded(1),
   });
   page.program = program;
   program.FS.mkdirTree(folder);

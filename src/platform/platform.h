@@ -31,6 +31,9 @@ bool OpenHeadless(int width, int height);
 bool OpenWindow(int width, int height, int scale, std::string& error);
 // True when a window could be opened here (a display is reachable).
 bool WindowAvailable();
+// The desktop's area that windows may take (without panels and docks), in pixels; false
+// when no display tells.
+bool UsableDesktopSize(int& width, int& height);
 // Closes the backend; the framebuffer and the key state are dropped.
 void Shutdown();
 bool IsOpen();

@@ -292,6 +292,19 @@ bool WindowAvailable() {
     return true;
 }
 
+bool UsableDesktopSize(int& width, int& height) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    SDL_Rect usable{};
+    const bool known = SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0;
+    if (known) {
+        width = usable.w;
+        height = usable.h;
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+    return known;
+}
+
 bool WriteWindowCapture(const std::string& path, std::string& error) {
     if (W.renderer == nullptr) {
         error = "no window to capture";

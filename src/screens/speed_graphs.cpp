@@ -33,7 +33,7 @@ static void AddSpeedAxisTitle() { AddTitleAboveXAxis("V,км/ч"_cp, GraphXAxisE
 
 // One polyline of sweep values against speed in km/h.
 static void AddSweepCurve(const float (&values)[kSweepSlots]) {
-    StartSheetPolyline();
+    StartGraphCurve();
     for (int i = 1; i <= SweepPoints(); ++i)
         AddGraphPoint(kKmhPerMs * i * Aircraft.speedStep, values[i]);
 }
@@ -112,7 +112,7 @@ void DrawEfficiencyAxes() {
 
 static void AddPropellerSpeedCurve() {
     AircraftParams& A = Aircraft;
-    StartSheetPolyline();
+    StartGraphCurve();
     for (int i = 1; i <= SweepPoints(); ++i) {
         A.propSpeed = A.sweepPropSpeed[i];
         AddGraphPoint(kKmhPerMs * i * A.speedStep, 100.0 * A.propSpeed / A.nominalSpeed);
@@ -121,7 +121,7 @@ static void AddPropellerSpeedCurve() {
 
 static void AddPropellerEfficiencyCurve() {
     AircraftParams& A = Aircraft;
-    StartSheetPolyline();
+    StartGraphCurve();
     for (int i = 1; i <= SweepPoints(); ++i) {
         const double speed = double(i) * A.speedStep;
         A.propSpeed = A.sweepPropSpeed[i];
@@ -137,7 +137,7 @@ void DrawEfficiencyCurves() {
     if (GraphHasCurves()) {
         AddPropellerSpeedCurve();
         AddPropellerEfficiencyCurve();
-        StartSheetPolyline();
+        StartGraphCurve();
         AddGraphPoint(0, 100);
         AddGraphPoint(kKmhPerMs * Aircraft.sweepEndSpeed, 100);
     }
@@ -159,12 +159,11 @@ void DrawClimbCurve() {
     ClearList();
     if (GraphHasCurves()) {
         // Beyond the maximum speed the rate of climb turns negative; the curve ends at
-        // the frame's bottom edge instead of running through the graph below.
-        StartSheetPolyline();
-        BottomClippedCurve curve;
+        // the speed axis instead of running through the graph below.
+        StartGraphCurve();
         for (int i = 0; i <= SweepPoints(); ++i) {
             const double speed = double(i) * A.speedStep;
-            if (speed >= A.minSpeed) AddBottomClippedPoint(curve, kKmhPerMs * speed, A.sweepClimbRate[i]);
+            if (speed >= A.minSpeed) AddGraphPoint(kKmhPerMs * speed, A.sweepClimbRate[i]);
         }
     }
     FinishList();

@@ -59,9 +59,13 @@ bool DisplayReachable(std::string& error) {
 bool OpenScreen(CommandLine& line) {
     if (!line.headless) {
         std::string error;
-        if (DisplayReachable(error) &&
-            platform::OpenWindow(line.width, line.height, line.scale, error))
+        const bool reachable = DisplayReachable(error);
+        int desktopWidth = 0, desktopHeight = 0;
+        if (reachable && platform::UsableDesktopSize(desktopWidth, desktopHeight))
+            ChooseWindowScreen(line, desktopWidth, desktopHeight);
+        if (reachable && platform::OpenWindow(line.width, line.height, line.scale, error))
             return true;
+        if (!line.sizeGiven) line.width = 640, line.height = 480;
         std::cerr << "ladomira: no display (" << error << "), running without a window\n";
         line.headless = true;
         if (line.screenshotPath.empty()) line.screenshotPath = FallbackScreenshotPath();

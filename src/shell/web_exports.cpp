@@ -7,15 +7,12 @@
 #include <string_view>
 
 #include "base/cp866.h"
-#include "files/aircraft_json.h"
+#include "files/unsaved_changes.h"
 #include "kernel/paging_file.h"
 
 namespace {
 
 constexpr size_t kLongestName = 64;  // characters
-
-// The aircraft as last written to a file (or as the program started).
-std::string SavedAircraft;
 
 bool FitsCodePage(std::string_view utf8, size_t& characters) {
     characters = 0;
@@ -40,9 +37,6 @@ EMSCRIPTEN_KEEPALIVE int ladomira_name_fits(const char* utf8) {
     return FitsCodePage(name, characters) && characters <= kLongestName ? 1 : 0;
 }
 
-// The page calls this when the program has written an aircraft file, and at the start.
-EMSCRIPTEN_KEEPALIVE void ladomira_mark_saved() { SavedAircraft = AircraftJson(-1); }
-
 // The program's own scratch file while it is open (the page neither lists nor keeps it).
 EMSCRIPTEN_KEEPALIVE const char* ladomira_paging_file() {
     static std::string path;
@@ -50,9 +44,8 @@ EMSCRIPTEN_KEEPALIVE const char* ladomira_paging_file() {
     return path.c_str();
 }
 
-// 1 when the aircraft differs from the one last written to a file.
-EMSCRIPTEN_KEEPALIVE int ladomira_unsaved_changes() {
-    return !SavedAircraft.empty() && AircraftJson(-1) != SavedAircraft ? 1 : 0;
-}
+// 1 when the aircraft has changed since it was last loaded or saved (the fact the
+// program's own ways out ask about).
+EMSCRIPTEN_KEEPALIVE int ladomira_unsaved_changes() { return AircraftChanged() ? 1 : 0; }
 
 }  // extern "C"

@@ -2,6 +2,7 @@
 // the extents measured for the fit command, and a model that cannot compute.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -112,6 +113,41 @@ TEST_F(AircraftScreenTest, TakeoffThatCannotHappenShowsDashesLikeTheMaximumSpeed
     ASSERT_EQ(panel.texts.size(), 8u);
     for (size_t line : {0u, 5u, 6u})  // maximum speed, take-off run, take-off distance
         EXPECT_EQ(panel.texts[line].text.substr(32), "   -----") << line;
+}
+
+TEST_F(AircraftScreenTest, EveryCurveStaysInsideItsGraph) {
+    const struct {
+        const char* what;
+        void (*change)();
+    } cases[] = {
+        {"the default aircraft", [] {}},
+        {"a huge span", [] { Aircraft.wingSpan = 1000; }},
+        {"a huge engine", [] { Aircraft.enginePower = 1e7f; }},
+        {"constant thrust", [] { Aircraft.engineKind = 1; }},
+    };
+    const SheetBox graphs[] = {SheetLayout.polarGraph, SheetLayout.powerGraph, SheetLayout.thrustGraph,
+                               SheetLayout.efficiencyGraph, SheetLayout.climbGraph};
+    const auto inside = [](const SheetBox& b, const RecordedPoint& p) {
+        return p.x >= b.left - 1e-3 && p.x <= b.right + 1e-3 && p.y >= b.bottom - 1e-3 && p.y <= b.top + 1e-3;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        InitEngineModel();
+        SetAircraftDefaults();
+        c.change();
+        CalculateAircraft();
+        RecordOutput(false);
+        DrawAircraftScreen();
+        ASSERT_EQ(RecordedBatches.size(), 24u);
+        for (size_t b = 5; b < 21; ++b) {
+            if (RecordedBatches[b].colour == 15) continue;  // axes
+            for (const auto& line : RecordedBatches[b].polylines)
+                for (const RecordedPoint& p : line)
+                    EXPECT_TRUE(std::any_of(std::begin(graphs), std::end(graphs),
+                                            [&](const SheetBox& g) { return inside(g, p); }))
+                        << "batch " << b << " at " << p.x << ", " << p.y;
+        }
+    }
 }
 
 TEST_F(AircraftScreenTest, ExtentsSpanTitleGraphsAndPanels) {
