@@ -92,7 +92,7 @@ void DrawLegend(const StudyChart& chart) {
     PLFLT width = 0, height = 0;
     plcol0(1);
     pllegend(&width, &height, PL_LEGEND_BACKGROUND | PL_LEGEND_BOUNDING_BOX, PL_POSITION_RIGHT |
-             PL_POSITION_TOP | PL_POSITION_OUTSIDE, 0.02, 0.0, 0.06, 0, 1, 1, 0, 0, count,
+             PL_POSITION_OUTSIDE, 0.03, 0.0, 0.06, 0, 1, 1, 0, 0, count,
              options.data(), 0.8, 0.6, 1.8, 0.0, colours.data(), texts.data(), nullptr, nullptr,
              nullptr, nullptr, colours.data(), styles.data(), widths.data(), nullptr, nullptr,
              nullptr, nullptr);
@@ -109,7 +109,7 @@ void DrawPanel(const StudyChart& chart, std::size_t result) {
     pladv(0);
     // Room on the right for the legend of the curves.
     bool legend = !chart.curves.empty() && !chart.curves[0].label.empty();
-    plvpor(0.12, legend ? 0.62 : 0.92, 0.14, 0.88);
+    plvpor(0.12, legend ? 0.62 : 0.92, 0.2, 0.86);
     plwind(x.low, x.high, y.low, y.high);
     plcol0(1);
     plwidth(1.0);
