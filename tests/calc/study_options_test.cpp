@@ -62,6 +62,7 @@ TEST(StudyOptions, RefusesWhatCannotBeAStudy) {
         {{"--sweep", "wingSpan=5:9:3", "--where", "maxSpeed>=fast"}, "not a number"},
         {{"--sweep", "wingSpan=5:9:3", "--best", "-nothing"}, "unknown field 'nothing'"},
         {{"--sweep", "wingSpan=5:9:3", "--columns", "maxSpeed,sweepDrag"}, "per-speed array"},
+        {{"--sweep", "wingSpan=5:9:100000000", "--sweep", "wingTaper=1:2:100000"}, "10^12"},
         {{"--chart", "c.svg"}, "--chart needs a --sweep"},
         {{"--batch", "b.jsonl", "--chart", "c.svg"}, "--chart needs a --sweep"},
         {{"--sweep", "wingSpan=5:9:3", "--chart", "c.gif"}, ".svg, .pdf or .png"},

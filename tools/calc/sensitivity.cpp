@@ -105,8 +105,10 @@ std::vector<Elasticity> Elasticities(int passes) {
     std::vector<const AircraftField*> inputs;
     for (const FormInput& f : kFormInputs)
         if (IsOffered(f.when)) inputs.push_back(FindAircraftField(f.name));
+    Point base = Evaluate({}, *inputs.front(), passes);
     for (const AircraftField* input : inputs) {
-        Point base = Evaluate({}, *input, passes);
+        StartVariant({});
+        base.input = FieldValue(*input);
         if (base.input == 0 || !std::isfinite(base.input)) continue;  // no relative change
         AddElasticities(*input, base, passes, all);
     }

@@ -11,6 +11,7 @@
 namespace {
 
 constexpr long kMaxSweepCount = 100000000;
+constexpr double kMaxGridVariants = 1e12;
 constexpr int kMaxJobs = 1024;
 
 std::string Trimmed(const std::string& text) {
@@ -209,7 +210,10 @@ bool CheckStudyOptions(const StudyOptions& study, bool json, bool writesFiles, b
     bool sweeps = !study.sweeps.empty(), batch = !study.batchFile.empty();
     bool studyOnly = !study.columns.empty() || study.format != StudyFormat::Default ||
                      !study.where.empty() || study.best != nullptr || study.jobs != 0;
+    double grid = 1;
+    for (const SweepRange& s : study.sweeps) grid *= double(s.count);
     if (sweeps && batch) error = "--sweep and --batch do not go together";
+    else if (grid > kMaxGridVariants) error = "the sweeps make a grid of more than 10^12 variants";
     else if (!study.chartFile.empty() && !sweeps) error = "--chart needs a --sweep";
     else if (study.sensitivity && (sweeps || batch || studyOnly || !study.chartFile.empty()))
         error = "--sensitivity studies the aircraft as given: no sweep, batch or study options";
