@@ -188,7 +188,12 @@ function programArguments() {
   return keys ? ['--keys', keys] : [];
 }
 
-function programEnded() {
+// The program's last line on its error output, shown when it ends with a failure (a key
+// script of the address it cannot read, for instance).
+let lastError = '';
+
+function programEnded(status) {
+  if (status !== 0) say(`Программа завершилась с ошибкой${lastError ? `: ${lastError}` : ''}.`);
   takeFolderChanges();
   page.running = false;
   document.body.dataset.state = 'ended';
@@ -200,11 +205,12 @@ let waits = 0;  // how often the program has waited: tests watch it
 
 async function startProgram() {
   $('ended').hidden = true;
+  lastError = '';
   document.body.dataset.state = 'loading';
   const program = await createLadomira({
     noInitialRun: true,
     print: (text) => console.log(text),
-    printErr: (text) => console.warn(text),
+    printErr: (text) => { lastError = text; console.warn(text); },
     onScreenSize: fitScreen,
     onWait: (untilEvent) => {
       takeFolderChanges();
@@ -213,7 +219,7 @@ async function startProgram() {
     },
     onResume: () => { document.body.dataset.state = 'busy'; },
     onExit: programEnded,
-    onAbort: programEnded,
+    onAbort: () => programEnded(1),
   });
   page.program = program;
   program.FS.mkdirTree(folder);

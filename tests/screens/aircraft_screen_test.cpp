@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "base/cp866.h"
@@ -11,6 +12,7 @@
 #include "model/aircraft_params.h"
 #include "model/airframe.h"
 #include "model/engine.h"
+#include "model/propeller.h"
 #include "model/result_panels.h"
 #include "screen_fixture.h"
 #include "screens/aircraft_screen.h"
@@ -148,6 +150,25 @@ TEST_F(AircraftScreenTest, EveryCurveStaysInsideItsGraph) {
                         << "batch " << b << " at " << p.x << ", " << p.y;
         }
     }
+}
+
+// The drag and climb graphs recalculate the aircraft; redraws of an unchanged aircraft
+// settle on one record, and a propeller that changed under an unchanged record is
+// calculated anew.
+TEST_F(AircraftScreenTest, GraphsRecalculateWhenThePropellerChangesUnderTheSameRecord) {
+    InitEngineModel();
+    SetAircraftDefaults();
+    CalculateAircraft();
+    RecordOutput(false);
+    for (int pass = 0; pass < 3; ++pass) DrawAircraftScreen();
+    const AircraftParams first = Aircraft;
+    DrawAircraftScreen();
+    EXPECT_EQ(std::memcmp(&first, &Aircraft, sizeof Aircraft), 0);
+    for (float& e : PropellerTable.curEfficiency) e *= 0.8f;
+    DrawAircraftScreen();
+    EXPECT_LT(Aircraft.maxClimbRate, first.maxClimbRate);
+    EXPECT_NE(std::memcmp(first.sweepClimbRate, Aircraft.sweepClimbRate, sizeof first.sweepClimbRate), 0);
+    LoadDefaultPropeller();
 }
 
 TEST_F(AircraftScreenTest, ExtentsSpanTitleGraphsAndPanels) {

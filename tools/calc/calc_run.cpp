@@ -21,6 +21,8 @@
 #include "model/performance.h"
 #include "model/propeller.h"
 #include "model/result_panels.h"
+#include "sensitivity.h"
+#include "study_run.h"
 
 namespace {
 
@@ -45,11 +47,13 @@ bool ReadInput(const std::string& path, Reader reader, std::ostream& err) {
     return true;
 }
 
+}  // namespace
+
 // Settings act as entries in the forms: a pitch is kept in range and interpolated,
 // a canopy height gives the canopy its frontal area.
-void ApplySettings(const CalcOptions& options) {
+void ApplyFieldSettings(const std::vector<FieldSetting>& settings) {
     AircraftParams& a = Aircraft;
-    for (const FieldSetting& setting : options.settings) {
+    for (const FieldSetting& setting : settings) {
         const AircraftField* field = FindAircraftField(setting.field);
         if (field == nullptr || !SetAircraftInput(*field, setting.value)) continue;
         if (setting.field == "propPitch") ApplyPropellerPitch();
@@ -58,7 +62,7 @@ void ApplySettings(const CalcOptions& options) {
     }
 }
 
-int RunPasses(int requested) {
+int RunCalculationPasses(int requested) {
     if (requested > 0) {
         for (int pass = 0; pass < requested; ++pass) CalculateAircraft();
         return requested;
@@ -67,6 +71,8 @@ int RunPasses(int requested) {
     SettleAircraft(passes);
     return passes;
 }
+
+namespace {
 
 bool WriteOutput(const std::string& path, const std::string& contents, std::ostream& err) {
     int cause = 0;
@@ -92,6 +98,9 @@ std::string PanelValue(double value) {
 }
 
 bool LoadInputs(const CalcOptions& options, std::ostream& err) {
+    BindNullDevice();
+    InitEngineModel();
+    SetAircraftDefaults();
     if (!options.aircraftFile.empty()) {
         if (!ReadInput(options.aircraftFile, ReadAircraftFile, err)) return false;
         ApplyPropellerPitch();
@@ -140,13 +149,17 @@ std::string PanelsText() {
     return text;
 }
 
+bool PrepareAircraft(const CalcOptions& options, std::ostream& err) {
+    if (!LoadInputs(options, err)) return false;
+    ApplyFieldSettings(options.settings);
+    return true;
+}
+
 int RunCalc(const CalcOptions& options, std::ostream& out, std::ostream& err) {
-    BindNullDevice();
-    InitEngineModel();
-    SetAircraftDefaults();
-    if (!LoadInputs(options, err)) return 1;
-    ApplySettings(options);
-    int passes = RunPasses(options.passes);
+    if (options.study.sensitivity) return RunSensitivity(options, out, err);
+    if (IsStudy(options.study)) return RunStudy(options, out, err);
+    if (!PrepareAircraft(options, err)) return 1;
+    int passes = RunCalculationPasses(options.passes);
     bool fit = options.fitMaxSpeed > 0;
     if (fit && !FitMaxSpeed(options.fitMaxSpeed, err)) return 1;
 

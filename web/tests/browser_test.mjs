@@ -3,6 +3,7 @@
 // pixel, the native headless program's screenshot of the same keys; files saved in the
 // page must equal the native program's. Usage: node browser_test.mjs SITE NATIVE_PROGRAM
 import { chromium } from 'playwright-core';
+import { unzipSync } from 'fflate';
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import http from 'node:http';
@@ -196,6 +197,8 @@ async function main() {
   try {
     for (const s of scenarios) await check(s.name, () => screenScenario(context, s));
     await check('a save appears in the file panel and downloads as the native save', () => saveScenario(context));
+    await check('a script shot is a PNG of the working folder with the native pixels', () => shotScenario(context));
+    await check('a key script the program refuses is said in the page', () => badScriptScenario(context));
     await check('an uploaded aircraft is loaded through the selector', () => uploadScenario(context));
     await check('an uploaded file that is no aircraft gets the program\'s error', () => badUploadScenario(context));
     await check('a name the program cannot hold is refused in the page', () => badNameScenario(context));
@@ -225,6 +228,10 @@ async function saveScenario(context) {
   expectSame('files in the panel', (await panelFiles(page)).join(), 'PLANE.AER');
   const saved = await downloadFromPanel(page, 'PLANE.AER');
   expectSame('downloaded file', Buffer.compare(saved, fs.readFileSync(path.join(folder, 'PLANE.AER'))), 0);
+  const [zip] = await Promise.all([page.waitForEvent('download'), page.click('#download-all')]);
+  const zipped = unzipSync(fs.readFileSync(await zip.path()));
+  expectSame('files in the zip', Object.keys(zipped).join(), 'PLANE.AER');
+  expectSame('zipped file', Buffer.compare(Buffer.from(zipped['PLANE.AER']), saved), 0);
   await page.close();
 }
 
@@ -285,6 +292,26 @@ async function persistenceScenario(context) {
   expectSame('file after the reload', Buffer.compare(await downloadFromPanel(page, 'PLANE.AER'), saved), 0);
   const inFolder = await page.evaluate(() => [...document.querySelectorAll('#file-list .name')].length);
   expectSame('listed once', inFolder, 1);
+  await page.close();
+}
+
+async function shotScenario(context) {
+  const png = runNative('Space', nativeFolder());
+  const page = await openPage(context, { keys: 'shot HELP.PNG Space shot MENU.PNG' });
+  expectSame('files in the panel', (await panelFiles(page)).join(), 'HELP.PNG,MENU.PNG');
+  const shot = await downloadFromPanel(page, 'MENU.PNG');
+  expectSame('PNG signature', shot.subarray(1, 4).toString(), 'PNG');
+  expectSame('differing pixels of the canvas', await differingPixels(page, png), 0);
+  expectSame('differing pixels of the shot', await differingPixels(page, shot), 0);
+  await page.close();
+}
+
+async function badScriptScenario(context) {
+  const page = await context.newPage();
+  await page.goto(`${context.siteUrl}?store=memory&keys=${encodeURIComponent('Space Frobnicate')}`);
+  await page.waitForSelector('#ended:not([hidden])');
+  const message = await page.textContent('#message');
+  if (!message.includes('column')) throw new Error(`message: ${message}`);
   await page.close();
 }
 
