@@ -5,7 +5,10 @@
 #include <sstream>
 #include <string>
 
+#include "base/cp866.h"
 #include "files/aer_file.h"
+#include "files/file_menu.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -22,17 +25,32 @@ std::string CurrentAircraftText() {
     return text.str();
 }
 
+void ShowInWindowTitle() { platform::SetWindowTitle(AircraftWindowTitle()); }
+
 }  // namespace
 
 void NoteAircraftSaved() {
     SavedAircraft.text = CurrentAircraftText();
     SavedAircraft.takeAtNextPass = false;
+    ShowInWindowTitle();
 }
 
-void NoteAircraftLoaded() { SavedAircraft.takeAtNextPass = true; }
+void NoteAircraftLoaded() {
+    SavedAircraft.takeAtNextPass = true;
+    ShowInWindowTitle();
+}
 
 void NoteAircraftPass() {
-    if (SavedAircraft.takeAtNextPass) NoteAircraftSaved();
+    if (SavedAircraft.takeAtNextPass) SavedAircraft.text = CurrentAircraftText();
+    SavedAircraft.takeAtNextPass = false;
+    ShowInWindowTitle();
+}
+
+std::string AircraftWindowTitle() {
+    std::string title = "Ладомира — ";
+    title += CurrentFileName.empty() ? std::string("без имени") : Cp866ToUtf8(CurrentFileName) + ".AER";
+    if (AircraftChanged()) title += " *";
+    return title;
 }
 
 bool AircraftChanged() {

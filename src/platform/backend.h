@@ -24,6 +24,10 @@ struct Backend {
     void (*warpMouse)(int x, int y);
     void (*showCursor)(bool visible);
     void (*setTitle)(const std::string& title);  // UTF-8
+    // The screen that fills the window after the user resized it; false when the screen fits.
+    bool (*takeResize)(int& width, int& height);
+    // Shows a screen of the new size from now on (the framebuffer is set up by the caller).
+    void (*resize)(int width, int height);
 };
 
 extern const Backend HeadlessBackend;

@@ -26,6 +26,8 @@ const Backend HeadlessBackend = {
     NoWarp,        // warpMouse
     NoCursor,      // showCursor
     nullptr,       // setTitle: no window to show it
+    nullptr,       // takeResize: the size stays
+    nullptr,       // resize
 };
 
 }  // namespace platform

@@ -265,6 +265,20 @@ void ClickMouse(int x, int y, int buttons) {
     In.clicked |= buttons & 7;
 }
 
+// ---- window size ----
+
+bool TakeScreenResize(int& width, int& height) {
+    return In.backend != nullptr && In.backend->takeResize != nullptr && In.backend->takeResize(width, height);
+}
+
+bool ResizeScreen(int width, int height) {
+    if (In.backend == nullptr || width < 1 || height < 1 || width > 16384 || height > 16384) return false;
+    InitRaster(width, height);
+    if (In.backend->resize != nullptr) In.backend->resize(width, height);
+    MouseMovedTo(In.mouseX, In.mouseY);
+    return true;
+}
+
 // ---- window title ----
 
 void SetWindowTitle(const std::string& title) {

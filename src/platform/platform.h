@@ -111,6 +111,15 @@ uint64_t NowMs();
 // virtual clock in headless.
 void Sleep(int ms);
 
+// ---- window size ----
+
+// True when the window has been resized and no longer fits the screen: width x height
+// is then the screen that fills it at the window's scale. Never in headless.
+bool TakeScreenResize(int& width, int& height);
+// Gives the screen the new size: a cleared framebuffer in the library's defaults, shown
+// from now on; false (nothing changed) for a size out of range.
+bool ResizeScreen(int width, int height);
+
 // ---- window title ----
 
 // The window's title, UTF-8 (kept in headless too, where nothing shows it).

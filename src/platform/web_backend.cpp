@@ -216,6 +216,8 @@ const Backend PageBackend = {
     NoWarp,          // warpMouse
     PageShowCursor,  // showCursor
     PageSetTitle,    // setTitle
+    nullptr,         // takeResize: the page scales its canvas itself
+    nullptr,         // resize
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "device/device_table.h"
 #include "device/screen_device.h"
 #include "files/output_menu.h"
+#include "files/unsaved_changes.h"
 #include "kernel/display_list.h"
 #include "model/aircraft_params.h"
 #include "model/airframe.h"
@@ -14,7 +15,6 @@
 #include "screens/sheet_layout.h"
 #include "shell/help_screen.h"
 #include "shell/splash_screen.h"
-#include "shell/window_title.h"
 #include "ui/ui_toolkit.h"
 #include "viewer/app_hooks.h"
 #include "viewer/grid.h"
@@ -44,7 +44,7 @@ void PlugAircraftHooks() {
     Hooks.WID_RIS = DrawAircraftScreen;
     Hooks.WID_GRAN = DrawingExtents;
     Hooks.PrintHook = PlotterMessage;
-    PassFinishedHook = FinishAircraftPass;
+    PassFinishedHook = NoteAircraftPass;
 }
 
 }  // namespace
