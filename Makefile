@@ -5,6 +5,8 @@ JOBS       ?= $(shell nproc)
 ARGS       ?=
 SEED       ?= 1
 KEYS       ?= 100000
+# `make run` works here, so that files saved while trying the program stay out of the sources.
+RUN_DIR    ?= run
 
 .PHONY: run test bench build deps sanitize clean
 
@@ -18,7 +20,8 @@ build: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
-	$(BUILD)/src/shell/ladomira $(ARGS)
+	@mkdir -p $(RUN_DIR)
+	cd $(RUN_DIR) && $(abspath $(BUILD))/src/shell/ladomira $(ARGS)
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
@@ -46,7 +49,7 @@ clean:
 BUILD_WEB  ?= build-web
 # emcc's optimiser needs the system's JavaScript modules.
 EMCMAKE_ENV = NODE_PATH=/usr/share/nodejs
-.PHONY: web web-deps web-serve web-test
+.PHONY: web web-deps web-serve web-test web-bench
 
 web-deps:
 	@LADOMIRA_WEB=1 scripts/install-deps.sh
@@ -70,3 +73,7 @@ web-serve: web
 # Headless Chromium against the native headless program.
 web-test: web build
 	node web/tests/browser_test.mjs $(BUILD_WEB)/site $(BUILD)/src/shell/ladomira
+
+# Figures of the browser build in headless Chromium (size, load, main-menu pass, idle CPU).
+web-bench: web
+	node web/tests/browser_figures.mjs $(BUILD_WEB)/site

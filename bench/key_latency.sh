@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Key-to-pixels latency of ladomira's window on a private Xvfb display large enough for
-# the scale asked for.
+# Key-to-pixels latency of ladomira's window, a 640 x 480 screen at a scale, on a private
+# Xvfb display large enough for it.
 # Usage: key_latency.sh KEY_LATENCY LADOMIRA [SCALE] [PRESSES]
 set -euo pipefail
 tool=$(realpath "$1")
@@ -22,4 +22,4 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
 export DISPLAY=":$(cat "$work/display")"
 unset SDL_VIDEODRIVER WAYLAND_DISPLAY
 cd "$work"
-"$tool" --presses "$presses" -- "$program" --scale "$scale" PARAM
+"$tool" --presses "$presses" -- "$program" --size 640x480 --scale "$scale" PARAM

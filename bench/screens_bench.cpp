@@ -1,7 +1,8 @@
 // One main-menu pass as the program makes it on every key: CalculateAircraft,
 // DrawAircraftScreen and the menu panel into the headless framebuffer, at 640 × 480,
 // 1920 × 1080 and 4096 × 4096, with the view fitted to the picture as at start-up; the
-// same pass after an edit of the aircraft; and the redraw alone, to tell the costs apart.
+// same pass after an edit of the aircraft; the redraw alone, to tell the costs apart;
+// and the screen written as a screenshot.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -85,9 +86,21 @@ void RedrawOnly(benchmark::State& state) {
     CloseScreen();
 }
 
+// The main-menu screen written as a PNG file, as a script's "shot" or --screenshot does.
+void Screenshot(benchmark::State& state) {
+    OpenScreen(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    ShowMainMenu();
+    const std::string path = (std::filesystem::temp_directory_path() / "bench-screenshot.png").string();
+    std::string error;
+    for (auto _ : state) benchmark::DoNotOptimize(platform::WriteScreenshot(path, error));
+    std::filesystem::remove(path);
+    CloseScreen();
+}
+
 }  // namespace
 
 BENCHMARK(MainMenuPass)->Args({640, 480})->Args({1920, 1080})->Args({4096, 4096})->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(PassAfterEdit, payload, EditPayload)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(PassAfterEdit, enginePower, EditPower)->Unit(benchmark::kMicrosecond);
 BENCHMARK(RedrawOnly)->Args({640, 480})->Args({1920, 1080})->Unit(benchmark::kMicrosecond);
+BENCHMARK(Screenshot)->Args({640, 480})->Args({1920, 1080})->Unit(benchmark::kMillisecond);

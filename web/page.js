@@ -10,7 +10,7 @@
 const params = new URLSearchParams(location.search);
 const folder = params.get('folder') || '/work';  // the program's working folder
 const files = new Map();                 // name -> {bytes, stamp}: the folder as last seen
-const page = { program: null, running: false, storage: null };
+const page = { program: null, running: false, started: false, storage: null };
 
 const $ = (id) => document.getElementById(id);
 
@@ -65,15 +65,13 @@ function folderEntries(FS) {
   return entries;
 }
 
-function isAircraftFile(name) { return /\.aer$/i.test(name); }
-
 // Takes what the program wrote or removed since the last look: after every save the
 // file is in the panel and in the browser's storage.
 function takeFolderChanges() {
   const FS = page.program && page.program.FS;
   if (!FS) return;
   const entries = folderEntries(FS);
-  let changed = false, aircraftWritten = false;
+  let changed = false;
   for (const [name, stamp] of entries) {
     const known = files.get(name);
     if (known && known.stamp === stamp) continue;
@@ -86,7 +84,6 @@ function takeFolderChanges() {
     if (!known || !sameBytes(known.bytes, bytes)) {
       storeFile(name, bytes);
       changed = true;
-      aircraftWritten ||= isAircraftFile(name);
     }
     files.set(name, { bytes, stamp });
   }
@@ -96,7 +93,6 @@ function takeFolderChanges() {
     forgetFile(name);
     changed = true;
   }
-  if (aircraftWritten) page.program._ladomira_mark_saved();
   if (changed) showFiles();
 }
 
@@ -185,12 +181,19 @@ function fitScreen() {
 
 // ---- the program ----
 
+// The key script of the address is typed at the first start only, not after a restart.
 function programArguments() {
-  const keys = params.get('keys');
+  const keys = page.started ? '' : params.get('keys');
+  page.started = true;
   return keys ? ['--keys', keys] : [];
 }
 
-function programEnded() {
+// The program's last line on its error output, shown when it ends with a failure (a key
+// script of the address it cannot read, for instance).
+let lastError = '';
+
+function programEnded(status) {
+  if (status !== 0) say(`Программа завершилась с ошибкой${lastError ? `: ${lastError}` : ''}.`);
   takeFolderChanges();
   page.running = false;
   document.body.dataset.state = 'ended';
@@ -202,11 +205,12 @@ let waits = 0;  // how often the program has waited: tests watch it
 
 async function startProgram() {
   $('ended').hidden = true;
+  lastError = '';
   document.body.dataset.state = 'loading';
   const program = await createLadomira({
     noInitialRun: true,
     print: (text) => console.log(text),
-    printErr: (text) => console.warn(text),
+    printErr: (text) => { lastError = text; console.warn(text); },
     onScreenSize: fitScreen,
     onWait: (untilEvent) => {
       takeFolderChanges();
@@ -215,7 +219,7 @@ async function startProgram() {
     },
     onResume: () => { document.body.dataset.state = 'busy'; },
     onExit: programEnded,
-    onAbort: programEnded,
+    onAbort: () => programEnded(1),
   });
   page.program = program;
   program.FS.mkdirTree(folder);
@@ -225,7 +229,6 @@ async function startProgram() {
   }
   program.FS.chdir(folder);
   takeFolderChanges();
-  program._ladomira_mark_saved();
   page.running = true;
   $('canvas').focus();
   program.callMain(programArguments());
@@ -245,7 +248,11 @@ async function start() {
 
 $('upload').onchange = (event) => { upload([...event.target.files]); event.target.value = ''; };
 $('download-all').onclick = downloadAll;
-$('restart').onclick = startProgram;
+$('restart').onclick = () => startProgram();
+// Ending the program ends its runtime with an exception that nothing needs to catch.
+window.addEventListener('unhandledrejection', (event) => {
+  if (event.reason && event.reason.name === 'ExitStatus') event.preventDefault();
+});
 $('canvas').oncontextmenu = (event) => event.preventDefault();  // the right button is Enter
 window.addEventListener('resize', fitScreen);
 window.addEventListener('beforeunload', (event) => {

@@ -14,6 +14,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -167,9 +168,18 @@ bool OpenInPlace(ReplacementFile& out, int& error) {
     return OpenDescriptor(fd, out, error);
 }
 
+// ".NAME.XXXXXX" beside the target; the name is cut so that the temporary name stays
+// within the longest name a directory holds, so that every name that can be saved can
+// also be replaced.
+std::string TemporaryName(const std::string& targetName) {
+    constexpr std::size_t kLongestName = 255;
+    constexpr std::size_t kAdded = std::char_traits<char>::length("..XXXXXX");
+    return "." + targetName.substr(0, kLongestName - kAdded) + ".XXXXXX";
+}
+
 bool OpenTemporary(ReplacementFile& out, int& error) {
-    std::string pattern = DirectoryOf(out.targetPath) + "." +
-                          out.targetPath.substr(DirectoryOf(out.targetPath).size()) + ".XXXXXX";
+    const std::string directory = DirectoryOf(out.targetPath);
+    std::string pattern = directory + TemporaryName(out.targetPath.substr(directory.size()));
     InstallSignalCleanup();
     sigset_t blocked, before;
     sigemptyset(&blocked);

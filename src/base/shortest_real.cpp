@@ -42,7 +42,7 @@ std::string Exponential(const Decimal& d) {
     std::string out = d.digits.substr(0, 1);
     if (d.digits.size() > 1) out += "." + d.digits.substr(1);
     const int exponent = d.exponent - 1;
-    char tail[8];
+    char tail[16];  // "e", a sign and the digits of any int
     std::snprintf(tail, sizeof tail, "e%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
     return out + tail;
 }

@@ -66,3 +66,8 @@ extern const DeviceTable NullDevice;
 
 // Stores the NullDevice into every slot.
 void BindNullDevice();
+
+// The calculation's stop test: when the next waiting key is Esc it is taken and the
+// answer is true; any other key stays waiting, in order. Set with the bindings (the
+// NullDevice's finds no key); tests may swap it like a slot.
+extern bool (*TakeWaitingEscape)();

@@ -88,4 +88,11 @@ const DeviceTable NullDevice = {
     UnboundFindNext,       // 36 FindNext
 };
 
-void BindNullDevice() { Device = NullDevice; }
+static bool NoEscapeWaiting() { return false; }
+
+bool (*TakeWaitingEscape)() = NoEscapeWaiting;
+
+void BindNullDevice() {
+    Device = NullDevice;
+    TakeWaitingEscape = NoEscapeWaiting;
+}

@@ -65,6 +65,16 @@ Key ScreenGetKey() {
     return key;
 }
 
+// Only a plain Esc at the head of the queue; a held mouse button or the second half of
+// an extended key is never one.
+bool ScreenTakeWaitingEscape() {
+    uint8_t character = 0, scan = 0;
+    if (ScreenKeys.pendingKey == 0 || platform::MouseButtons() != 0) return false;
+    if (!platform::PeekKey(character, scan) || character != 27) return false;
+    TakeQueuedKey();
+    return true;
+}
+
 bool ScreenKeyPressed() { return platform::KeyWaiting() || platform::MouseButtons() != 0; }
 bool ScreenMousePresent() { return ScreenKeys.mousePresent; }
 
@@ -176,7 +186,10 @@ const DeviceTable ScreenDevice = {
     FindNextEntry,             // 36 FindNext
 };
 
-void BindScreenDevice() { Device = ScreenDevice; }
+void BindScreenDevice() {
+    Device = ScreenDevice;
+    TakeWaitingEscape = ScreenTakeWaitingEscape;
+}
 
 void InitMouseLayer() { ScreenKeys.mousePresent = true; }
 

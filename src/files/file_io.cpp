@@ -41,7 +41,18 @@ std::string IoErrorLine(const std::string& fileName, int error) {
 
 void ShowIoError(const std::string& fileName, int error) {
     ShowPrompt(0, IoErrorLine(fileName, error));
-    Device.GetKey();
+    WaitForAnyKey();
+}
+
+static bool IsControlCharacter(unsigned char c) { return c < 0x20 || c == 0x7F; }
+
+bool FileNameUsable(std::string& name) {
+    const auto control = [](char c) { return IsControlCharacter(static_cast<unsigned char>(c)); };
+    if (std::none_of(name.begin(), name.end(), control)) return true;
+    std::erase_if(name, control);
+    ShowPrompt(0, "Имя файла не должно содержать управляющих символов"_cp);
+    WaitForAnyKey();
+    return false;
 }
 
 bool FileExistsByName(const std::string& fileName) { return FileExists(DiskPath(fileName)); }

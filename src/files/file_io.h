@@ -15,6 +15,12 @@ bool ReadNamedFile(const std::string& fileName, std::string& content);
 // the message, with any old file left as it was.
 bool WriteNamedFile(const std::string& fileName, const std::string& content);
 
+// False, after the one-line message "Имя файла не должно содержать управляющих символов"
+// and a key, when the typed name holds a control character (Esc, Tab, ...): the line
+// editor takes them as characters, and they have no place in names on disk. They are
+// then taken out of the name, so that the next edit starts from the rest.
+bool FileNameUsable(std::string& name);
+
 // "Ошибка ввода-вывода: " with the name and the reason, cut to one panel line: a long
 // name loses its start first, so that the reason stays whole.
 std::string IoErrorLine(const std::string& fileName, int error);

@@ -8,6 +8,7 @@
 #include "files/aer_file.h"
 #include "files/file_io.h"
 #include "files/output_menu.h"
+#include "files/unsaved_changes.h"
 #include "fileselect/file_selector.h"
 #include "fileselect/output_prompts.h"
 #include "model/aircraft_params.h"
@@ -27,6 +28,7 @@ constexpr int16_t kTwoColumns = 1;
 constexpr const char* kAircraftExtension = ".AER";
 constexpr const char* kPropellerExtension = ".WNH";
 constexpr const char* kTableExtension = ".TXT";
+constexpr int16_t kConfirmationPause = 500;
 
 void SetFileMenuItems() {
     MenuItems[0] = "Файл/выход"_cp;
@@ -51,6 +53,7 @@ bool SettleFileName(const char* prompt, const char* extension) {
     for (;;) {
         EditFileName(prompt, CurrentFileName);
         if (CurrentFileName.empty()) return false;
+        if (!FileNameUsable(CurrentFileName)) continue;
         std::string fileName = CurrentFileName + extension;
         if (!FileExistsByName(fileName)) return true;
         Key answer = 0;
@@ -65,16 +68,26 @@ void EditFileTitle() {
     InputLayout = 0;
 }
 
+// A file written says so for a moment in the panel.
+bool ConfirmWritten(bool written, const std::string& what, const std::string& fileName) {
+    if (!written) return false;
+    ShowPrompt(0, what + fileName);
+    Device.Delay(kConfirmationPause);
+    return true;
+}
+
 bool SaveAircraft(const std::string& fileName) {
     std::ostringstream text;
     WriteAircraftFile(text);
-    return WriteNamedFile(fileName, text.str());
+    if (!WriteNamedFile(fileName, text.str())) return false;
+    NoteAircraftSaved();
+    return ConfirmWritten(true, "Самолет записан в файл "_cp, fileName);
 }
 
 // A file the reader refused: its name and the reader's message with the line.
 void ShowReadError(const std::string& fileName, const std::string& error) {
     ShowPrompt(0, fileName + ", " + error);
-    Device.GetKey();
+    WaitForAnyKey();
 }
 
 bool LoadAircraft(const std::string& fileName) {
@@ -85,7 +98,8 @@ bool LoadAircraft(const std::string& fileName) {
         ShowReadError(fileName, error);
         return false;
     }
-    SetPropellerPitch(Aircraft.propPitch);
+    ApplyPropellerPitch();
+    NoteAircraftLoaded();
     return true;
 }
 
@@ -122,6 +136,7 @@ void OtherFileFlow(Key& key) {
     if (key == KeyEsc) return;
     if (IsYes(key)) {
         EditFileName("Вывод в файл :"_cp, CurrentFileName);
+        if (!FileNameUsable(CurrentFileName)) return;
         if (!CurrentFileName.empty() && !SaveAircraft(CurrentFileName + kAircraftExtension)) return;
     }
     LoadFlow();
@@ -142,7 +157,8 @@ void TableFlow() {
     EditFileTitle();
     std::ostringstream text;
     WritePerformanceTable(FileTitle, text);
-    WriteNamedFile(CurrentFileName + kTableExtension, text.str());
+    const std::string fileName = CurrentFileName + kTableExtension;
+    ConfirmWritten(WriteNamedFile(fileName, text.str()), "Таблица записана в файл "_cp, fileName);
 }
 
 // Runs the flow of a menu key; false when the key leaves the menu.

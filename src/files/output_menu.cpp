@@ -54,7 +54,7 @@ void WritePictureFile(const char* prompt, const char* extension, std::FILE*& tar
     std::string name;
     InputLayout = 0;
     EditLine(prompt, name);
-    if (name.empty()) return;
+    if (name.empty() || !FileNameUsable(name)) return;
     std::string fileName = name + extension;
     if (FileExistsByName(fileName)) {
         Key answer = 0;
@@ -70,7 +70,7 @@ void WritePictureFile(const char* prompt, const char* extension, std::FILE*& tar
 void PlotterMessage() {
     ShowPrompt(0, " 1. Выведите изображение в файл *.ugf"_cp);
     ShowPrompt(1, " 2. Для вывода на принтер файла *.ugf используйте специальную программу"_cp);
-    Device.GetKey();
+    WaitForAnyKey();
 }
 
 void OutputMenu(Key& key) {

@@ -111,7 +111,7 @@ void EnterDirectory(const std::string& name) {
     std::filesystem::current_path(DiskPath(name), code);
     if (!code) return;
     ShowPrompt(0, "Нельзя войти в каталог "_cp + name + ": " + FailureReason(code.value()));
-    Device.GetKey();
+    WaitForAnyKey();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
 #include "base/cp866.h"
@@ -36,6 +37,21 @@ static std::string FindCaseVariant(const fs::path& directory, const std::string&
         if (SameIgnoringCase(candidate, leaf)) return candidate;
     }
     return {};
+}
+
+// A character that a name of the working folder can hold.
+static bool NameCharacter(char32_t cp) {
+    if (cp < 0x20 || cp == 0x7F || cp == 0xFFFD) return false;
+    if (std::u32string_view(U"/\\:*?\"<>|").find(cp) != std::u32string_view::npos) return false;
+    return CodePointToCp866(cp) != '?';
+}
+
+bool OutsideNameFits(const std::string& utf8) {
+    if (utf8.empty() || utf8 == "." || utf8 == ".." || utf8.front() == ' ' || utf8.back() == ' ') return false;
+    size_t characters = 0;
+    for (size_t at = 0; at < utf8.size(); ++characters)
+        if (!NameCharacter(cp866_detail::DecodeUtf8(utf8.data(), utf8.size(), at))) return false;
+    return characters <= kLongestOutsideName;
 }
 
 static bool EntryExists(const fs::path& path) {

@@ -14,6 +14,13 @@
 // selector listed can be opened.
 std::string DiskPath(const std::string& name);
 
+// True when the UTF-8 name of a file brought from outside (a browser upload) can be a
+// name of the working folder: characters of the code page only, none that a file name
+// cannot hold (/ \ : * ? " < > | and control characters), not "." or "..", no blank at
+// either end, at most kLongestOutsideName characters.
+constexpr size_t kLongestOutsideName = 64;
+bool OutsideNameFits(const std::string& utf8);
+
 // True when something other than a directory is there under `path`, whether or not it
 // can be read: a file that this user may not read is still not to be replaced unasked.
 bool FileExists(const std::string& path);

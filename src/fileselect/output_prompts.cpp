@@ -12,5 +12,5 @@ void OutputOverwritePrompt(const std::string& fileName, Key& key) {
 
 void OutputDoneMessage() {
     ShowPrompt(0, "Вывод завершен"_cp);
-    Device.GetKey();
+    WaitForAnyKey();
 }

@@ -18,6 +18,22 @@ bool CalculateAircraft() {
     return CalculatePerformance();
 }
 
+constexpr int kMaxSettlingPasses = 100;
+constexpr double kSettledChange = 1e-6;
+
+static bool MassSettled(double before, double after) {
+    if (after == before || (std::isnan(before) && std::isnan(after))) return true;
+    return std::fabs(after - before) < kSettledChange * std::fabs(before);
+}
+
+bool SettleAircraft(int& passes) {
+    for (passes = 1;; ++passes) {
+        const double before = Aircraft.takeoffMass;
+        if (!CalculateAircraft()) return false;
+        if (MassSettled(before, Aircraft.takeoffMass) || passes >= kMaxSettlingPasses) return true;
+    }
+}
+
 // ---- Geometry ----
 
 static void MonoplaneGeometry(AircraftParams& a) {

@@ -7,6 +7,11 @@
 // the take-off integration (everything computed up to then stays), true otherwise.
 bool CalculateAircraft();
 
+// CalculateAircraft again and again until the take-off mass settles (a pass changes it
+// by less than a millionth) or for at most 100 passes, so that every figure belongs to
+// one aircraft. passes receives the number of passes run; false when Esc stopped one.
+bool SettleAircraft(int& passes);
+
 // Steps 1..5 of the recalculation: tails, wing geometry, tail areas, total surface and
 // mass budget (the performance table repeats these itself).
 void CalculateAirframe();

@@ -24,6 +24,8 @@ constexpr int kMaxSweepPoints = 300;
 constexpr int kMaxTakeoffSteps = 1001;
 constexpr double kTimeStep = 0.1;
 constexpr double kMinAirborneClimb = 0.5;
+// A take-off figure the aircraft cannot reach; the panels show it as "-----".
+constexpr float kNotComputed = std::numeric_limits<float>::quiet_NaN();
 
 double Weight() { return double(Aircraft.takeoffMass) * Aircraft.gravity; }
 
@@ -201,10 +203,11 @@ void RefineMaxSpeed() {
 
 // ---- Take-off ----
 
-// True when the user asked to stop the calculation; other waiting keys are dropped.
+// True when the user asked to stop the calculation with Esc; keys typed ahead for the
+// forms stay waiting.
 bool EscapePressed() {
     if (Device.KeyPressed == nullptr || !Device.KeyPressed()) return false;
-    return Device.GetKey != nullptr && Device.GetKey() == KeyEsc;
+    return TakeWaitingEscape != nullptr && TakeWaitingEscape();
 }
 
 struct TakeoffState {
@@ -217,7 +220,7 @@ bool TakeoffRun(TakeoffState& t) {
     EvaluateAtFlapAngle(a.takeoffFlapAngle);
     a.takeoffCyMax = a.cyMax;
     t = {0.0, 0.01, 0.0, 0.0};
-    a.takeoffRun = 0.0f;
+    a.takeoffRun = kNotComputed;  // until the lift-off speed is passed
     for (int step = 1;; ++step) {
         t.drag = GroundDrag(t.speed);
         t.thrust = TotalThrust(t.speed, 1.0);
@@ -253,7 +256,7 @@ bool AirbornePhase(TakeoffState& t) {
             step >= kMaxTakeoffSteps)
             break;
     }
-    if (climb < kMinAirborneClimb) a.takeoffDistance = 0.0f;
+    if (climb < kMinAirborneClimb) a.takeoffDistance = kNotComputed;
     return true;
 }
 
@@ -261,9 +264,9 @@ bool TakeoffFigures() {
     AircraftParams& a = Aircraft;
     TakeoffState t{};
     if (!TakeoffRun(t)) return false;
-    a.takeoffDistance = 0.0f;
+    a.takeoffDistance = kNotComputed;
     if (t.thrust < t.drag) {
-        a.takeoffRun = 0.0f;
+        a.takeoffRun = kNotComputed;
         return true;
     }
     return AirbornePhase(t);

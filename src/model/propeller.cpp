@@ -170,8 +170,15 @@ bool ReadPropellerFile(std::istream& file, std::string& error) {
     }
     PropellerTable = read;
     SetPropellerPitch(PropellerTable.pitches[PropellerTable.pitchCount]);
-    Aircraft.propPitch = std::clamp(Aircraft.propPitch, Aircraft.pitchMin, Aircraft.pitchMax);
+    ApplyPropellerPitch();
     return true;
+}
+
+void ApplyPropellerPitch() {
+    AircraftParams& a = Aircraft;
+    if (a.propPitch < a.pitchMin) a.propPitch = a.pitchMin;
+    if (a.propPitch > a.pitchMax) a.propPitch = a.pitchMax;
+    SetPropellerPitch(a.propPitch);
 }
 
 // ---- Row order of the current pitch ----

@@ -34,6 +34,9 @@ void LoadDefaultPropeller();
 // Interpolates the grids at `pitch` into curAdvance/curPower/curEfficiency (linear
 // extrapolation outside the table) and sets pitchMin and pitchMax.
 void SetPropellerPitch(double pitch);
+// Brings propPitch into the propeller's range pitchMin..pitchMax and interpolates the
+// grids at it, so that the pitch shown and the one computed with are the same.
+void ApplyPropellerPitch();
 
 struct AdvanceValues {
     double power;       // power coefficient, multiplied by the overlap, never negative

@@ -23,6 +23,11 @@ struct Backend {
     void (*close)();
     void (*warpMouse)(int x, int y);
     void (*showCursor)(bool visible);
+    void (*setTitle)(const std::string& title);  // UTF-8
+    // The screen that fills the window after the user resized it; false when the screen fits.
+    bool (*takeResize)(int& width, int& height);
+    // Shows a screen of the new size from now on (the framebuffer is set up by the caller).
+    void (*resize)(int width, int height);
 };
 
 extern const Backend HeadlessBackend;
@@ -41,7 +46,8 @@ inline uint32_t CanvasPixel(uint32_t rgb) {
     return 0xFF000000u | (rgb & 0xFF) << 16 | (rgb & 0xFF00) | (rgb >> 16 & 0xFF);
 }
 
-// Writes 0xRRGGBB pixels, row by row, as an RGB PNG file.
+// Writes 0xRRGGBB pixels, row by row, as a PNG file (natively a palette one when every
+// colour is one of the screen palette's).
 bool WriteRgbPng(const std::string& path, int width, int height, const std::vector<uint32_t>& pixels,
                  std::string& error);
 

@@ -25,6 +25,9 @@ const Backend HeadlessBackend = {
     NoEvents,      // close
     NoWarp,        // warpMouse
     NoCursor,      // showCursor
+    nullptr,       // setTitle: no window to show it
+    nullptr,       // takeResize: the size stays
+    nullptr,       // resize
 };
 
 }  // namespace platform

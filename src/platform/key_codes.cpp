@@ -25,7 +25,8 @@ constexpr NamedKey kNamedKeys[] = {
     {"Ctrl-Down", {0, scan::CtrlDown}},   {"Ctrl-Left", {0, scan::CtrlLeft}},
     {"Ctrl-Right", {0, scan::CtrlRight}}, {"Alt-Up", {0, scan::AltUp}},
     {"Alt-Down", {0, scan::AltDown}},     {"Alt-Left", {0, scan::AltLeft}},
-    {"Alt-Right", {0, scan::AltRight}},
+    {"Alt-Right", {0, scan::AltRight}},   {"Ctrl-PgUp", {0, scan::CtrlPgUp}},
+    {"Ctrl-PgDn", {0, scan::CtrlPgDn}},
 };
 
 // Scan codes of the letter keys A..Z.

@@ -79,13 +79,26 @@ bool RefuseNul(std::string_view source, std::string& error) {
     return false;
 }
 
+// A quote starts a text when a character other than a blank follows it, or when the
+// text closes further on the same line (" ab" types a blank first); a quote on its own
+// types the quote.
+bool StartsText(const Scanner& s) {
+    if (s.source[s.at] != '"' || s.at + 1 >= s.source.size()) return false;
+    if (!IsBlank(s.source[s.at + 1])) return true;
+    for (size_t at = s.at + 1; at < s.source.size() && s.source[at] != '\n'; ++at) {
+        if (s.source[at] == '\\' && at + 1 < s.source.size()) ++at;
+        else if (s.source[at] == '"') return true;
+    }
+    return false;
+}
+
 bool Tokenize(std::string_view source, std::vector<Token>& tokens, std::string& error) {
     if (!RefuseNul(source, error)) return false;
     Scanner s{source};
     while (SkipToToken(s)) {
         Token token;
         token.line = s.line, token.column = s.column;
-        if (s.source[s.at] == '"' && s.at + 1 < s.source.size() && !IsBlank(s.source[s.at + 1])) {
+        if (StartsText(s)) {
             if (!ReadQuoted(s, token, error)) return false;
         } else {
             while (s.at < s.source.size() && !IsBlank(s.source[s.at])) {

@@ -50,6 +50,8 @@ struct Input {
     size_t nextAction = 0;
     void (*scriptEnd)() = nullptr;
     void (*closeHandler)() = nullptr;
+    bool (*closeWorthAsking)() = nullptr;
+    std::string title = "Ладомира";
     bool closeTyped = false;  // the last key is the Ctrl-Z of a close request
     bool shotFailed = false;  // a script's "shot" could not write its picture
     uint32_t idlePolls = 0;  // polls since the program last drew
@@ -203,6 +205,13 @@ bool TakeKey(uint8_t& character, uint8_t& scan) {
     return true;
 }
 
+bool PeekKey(uint8_t& character, uint8_t& scan) {
+    if (In.keys.empty()) return false;
+    character = In.keys.front().character;
+    scan = In.keys.front().scan;
+    return true;
+}
+
 void PushKey(uint8_t character, uint8_t scan) {
     if (In.keys.size() >= kKeyQueueLimit) return;  // a full buffer drops the key
     In.keys.push_back({character, scan});
@@ -256,12 +265,40 @@ void ClickMouse(int x, int y, int buttons) {
     In.clicked |= buttons & 7;
 }
 
+// ---- window size ----
+
+bool TakeScreenResize(int& width, int& height) {
+    return In.backend != nullptr && In.backend->takeResize != nullptr && In.backend->takeResize(width, height);
+}
+
+bool ResizeScreen(int width, int height) {
+    if (In.backend == nullptr || width < 1 || height < 1 || width > 16384 || height > 16384) return false;
+    InitRaster(width, height);
+    if (In.backend->resize != nullptr) In.backend->resize(width, height);
+    MouseMovedTo(In.mouseX, In.mouseY);
+    return true;
+}
+
+// ---- window title ----
+
+void SetWindowTitle(const std::string& title) {
+    if (title == In.title) return;
+    In.title = title;
+    if (In.backend != nullptr && In.backend->setTitle != nullptr) In.backend->setTitle(title);
+}
+
+std::string WindowTitle() { return In.title; }
+
 // ---- window close ----
 
-void SetCloseHandler(void (*handler)()) { In.closeHandler = handler; }
+void SetCloseHandler(void (*handler)(), bool (*worthAsking)()) {
+    In.closeHandler = handler;
+    In.closeWorthAsking = worthAsking;
+}
 
 void WindowCloseRequested() {
-    if (In.closeTyped && In.closeHandler != nullptr) {
+    const bool nothingToAsk = In.closeWorthAsking != nullptr && !In.closeWorthAsking();
+    if ((In.closeTyped || nothingToAsk) && In.closeHandler != nullptr) {
         In.closeHandler();
         return;
     }

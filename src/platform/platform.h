@@ -12,7 +12,7 @@
 //   keys            KeyWaiting, WaitForInput, TakeKey, PushKey
 //   mouse           MouseButtons, ReadMouse, SetMousePosition, PressMouseButtons
 //   clock           NowMs, Sleep
-//   window close    SetCloseHandler
+//   window          SetWindowTitle, SetCloseHandler
 #pragma once
 
 #include <cstdint>
@@ -31,6 +31,9 @@ bool OpenHeadless(int width, int height);
 bool OpenWindow(int width, int height, int scale, std::string& error);
 // True when a window could be opened here (a display is reachable).
 bool WindowAvailable();
+// The desktop's area that windows may take (without panels and docks), in pixels; false
+// when no display tells.
+bool UsableDesktopSize(int& width, int& height);
 // Closes the backend; the framebuffer and the key state are dropped.
 void Shutdown();
 bool IsOpen();
@@ -61,10 +64,10 @@ int Width();
 int Height();
 // The screen through the current palette, as 0xRRGGBB.
 uint32_t ScreenRgbAt(int x, int y);
-// Writes the screen as an RGB PNG file.
+// Writes the screen as a PNG file (16-colour palette).
 bool WriteScreenshot(const std::string& path, std::string& error);
 // Writes what the window shows, read back from it and sampled at the centre of every
-// framebuffer pixel, as an RGB PNG file (window backend only).
+// framebuffer pixel, as a PNG file (window backend only).
 bool WriteWindowCapture(const std::string& path, std::string& error);
 
 // ---- keys: a BIOS-like queue of (character, scan code) pairs ----
@@ -78,6 +81,8 @@ bool KeyWaiting();
 void WaitForInput();
 // Takes the oldest key; false when none is waiting.
 bool TakeKey(uint8_t& character, uint8_t& scan);
+// The oldest key without taking it; false when none is waiting.
+bool PeekKey(uint8_t& character, uint8_t& scan);
 // Appends a key to the queue (window events, script keys, tests).
 void PushKey(uint8_t character, uint8_t scan);
 // Empties the key queue and releases the mouse buttons.
@@ -106,12 +111,28 @@ uint64_t NowMs();
 // virtual clock in headless.
 void Sleep(int ms);
 
+// ---- window size ----
+
+// True when the window has been resized and no longer fits the screen: width x height
+// is then the screen that fills it at the window's scale. Never in headless.
+bool TakeScreenResize(int& width, int& height);
+// Gives the screen the new size: a cleared framebuffer in the library's defaults, shown
+// from now on; false (nothing changed) for a size out of range.
+bool ResizeScreen(int width, int height);
+
+// ---- window title ----
+
+// The window's title, UTF-8 (kept in headless too, where nothing shows it).
+void SetWindowTitle(const std::string& title);
+std::string WindowTitle();
+
 // ---- window close ----
 
 // The first close request of the window types Ctrl-Z, so a menu leads to the question
 // whether the aircraft is to be saved; a second one (before any other key is read)
 // calls this handler, which ends the program through its normal shutdown steps.
-// Without a handler the second close also types Ctrl-Z.
-void SetCloseHandler(void (*handler)());
+// Without a handler the second close also types Ctrl-Z. When worthAsking is given and
+// says no (nothing would be lost), the first close calls the handler at once.
+void SetCloseHandler(void (*handler)(), bool (*worthAsking)() = nullptr);
 
 }  // namespace platform

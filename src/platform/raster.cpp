@@ -114,8 +114,9 @@ void FillColumn(int sx, int from, int to, uint8_t colour) {
     if (sx < c.x1 || sx > c.x2) return;
     from = std::max(from, c.y1), to = std::min(to, c.y2);
     if (from > to) return;
+    const std::ptrdiff_t width = R.width;  // a local: the stores could alias the record
     uint8_t* p = PixelAddress(sx, from);
-    for (int n = to - from; n >= 0; --n, p += R.width) *p = colour;
+    for (int n = to - from; n >= 0; --n, p += width) *p = colour;
     NoteDrawn();
 }
 
@@ -197,14 +198,13 @@ void InsideSolidLine(int ax, int ay, int bx, int by) {
     const std::ptrdiff_t majorStep = xMajor ? stepX : stepY, minorStep = xMajor ? stepY : stepX;
     int decision = 2 * minor - major;
     uint8_t* p = PixelAddress(ax, ay);
+    // The diagonal steps follow no pattern the processor could predict: chosen without
+    // a branch.
     for (int i = 0; i <= major; ++i) {
         *p = colour;
-        if (decision >= 0) {
-            p += minorStep;
-            decision -= 2 * major;
-        }
-        decision += 2 * minor;
-        p += majorStep;
+        const bool diagonal = decision >= 0;
+        p += majorStep + (diagonal ? minorStep : 0);
+        decision += 2 * minor - (diagonal ? 2 * major : 0);
     }
 }
 

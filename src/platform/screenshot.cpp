@@ -19,9 +19,12 @@ int Height() { return MaxY() + 1; }
 uint32_t ScreenRgbAt(int x, int y) { return PaletteRgb(PixelAt(x, y)); }
 
 bool WriteScreenshot(const std::string& path, std::string& error) {
-    std::vector<uint32_t> pixels(static_cast<size_t>(Width()) * Height());
-    for (int y = 0; y < Height(); ++y)
-        for (int x = 0; x < Width(); ++x) pixels[static_cast<size_t>(y) * Width() + x] = ScreenRgbAt(x, y);
+    uint32_t colours[16];
+    for (int i = 0; i < 16; ++i) colours[i] = PaletteRgb(i);
+    const size_t size = static_cast<size_t>(Width()) * Height();
+    std::vector<uint32_t> pixels(size);
+    const uint8_t* source = Pixels();
+    for (size_t i = 0; i < size; ++i) pixels[i] = colours[source[i] & 15];
     return WriteRgbPng(path, Width(), Height(), pixels, error);
 }
 

@@ -8,15 +8,17 @@
 //   state        Window record
 //   showing      ChangedRows, CopyRowsToTexture, Present, PresentIfStalled
 //   events       HandleEvent, PumpEvents
-//   backend      poll, waitEvents, sleep, warpMouse, showCursor, close
+//   backend      poll, waitEvents, sleep, warpMouse, showCursor, setTitle, close
 //   opening      OpenWindow, WindowAvailable, WriteWindowCapture
 #include <SDL.h>
 
 #include <algorithm>
+#include <clocale>
 #include <cstring>
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/key_codes.h"
 #include "platform/platform.h"
 #include "platform/raster.h"
 #include "platform/sdl_keys.h"
@@ -31,6 +33,10 @@ constexpr uint64_t kPumpIntervalMs = 2;
 // window never looks frozen; a picture finished in less time is never shown half drawn.
 constexpr uint64_t kStalledPresentMs = 250;
 
+// The screens a resized window may ask for: the program lays out nothing narrower than
+// its menu panel.
+constexpr int kSmallestScreenWidth = 640, kSmallestScreenHeight = 200, kLargestScreenSide = 4096;
+
 struct Window {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
@@ -40,6 +46,7 @@ struct Window {
     bool exposed = false;  // the window must be drawn again though the screen did not change
     std::vector<uint8_t> shown;   // the framebuffer as the texture holds it
     uint32_t shownColours[16]{};  // the palette it was shown through
+    int scale = 1;                // window pixels per screen pixel
 };
 
 Window W;
@@ -133,6 +140,15 @@ void HandleText(const SDL_TextInputEvent& event) {
         PushKey(code.character, code.scan);
 }
 
+// The wheel zooms about the pointer: one Ctrl-PgUp (away from the user) or Ctrl-PgDn
+// per notch.
+void HandleWheel(const SDL_MouseWheelEvent& event) {
+    int notches = event.y;
+    if (event.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+    for (; notches > 0; --notches) PushKey(0, scan::CtrlPgUp);
+    for (; notches < 0; ++notches) PushKey(0, scan::CtrlPgDn);
+}
+
 void HandleWindowEvent(const SDL_WindowEvent& event) {
     if (event.event == SDL_WINDOWEVENT_EXPOSED || event.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         W.exposed = true;
@@ -150,6 +166,7 @@ void HandleEvent(const SDL_Event& event) {
             MouseMovedTo(event.button.x, event.button.y);
             MouseButtonChanged(ButtonBit(event.button.button), event.type == SDL_MOUSEBUTTONDOWN);
             break;
+        case SDL_MOUSEWHEEL: HandleWheel(event.wheel); break;
         case SDL_QUIT: WindowCloseRequested(); break;
         case SDL_WINDOWEVENT: HandleWindowEvent(event.window); break;
         case SDL_RENDER_TARGETS_RESET:
@@ -207,6 +224,32 @@ void WindowWarpMouse(int x, int y) {
 
 void WindowShowCursor(bool visible) { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); }
 
+// The screen that fills the window at its scale, never below the smallest screen the
+// program lays out (the window's minimum size keeps it there).
+bool WindowTakeResize(int& width, int& height) {
+    if (W.renderer == nullptr) return false;
+    int outputWidth = 0, outputHeight = 0;
+    if (SDL_GetRendererOutputSize(W.renderer, &outputWidth, &outputHeight) != 0) return false;
+    width = std::clamp(outputWidth / W.scale, kSmallestScreenWidth, kLargestScreenSide);
+    height = std::clamp(outputHeight / W.scale, kSmallestScreenHeight, kLargestScreenSide);
+    return width != Width() || height != Height();
+}
+
+void WindowResize(int width, int height) {
+    SDL_Texture* texture =
+        SDL_CreateTexture(W.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+    if (texture == nullptr) return;
+    SDL_DestroyTexture(W.texture);
+    W.texture = texture;
+    SDL_RenderSetLogicalSize(W.renderer, width, height);
+    W.shown.clear();
+    W.exposed = true;
+}
+
+void WindowSetTitle(const std::string& title) {
+    if (W.window != nullptr) SDL_SetWindowTitle(W.window, title.c_str());
+}
+
 void WindowClose() {
     if (W.texture != nullptr) SDL_DestroyTexture(W.texture);
     if (W.renderer != nullptr) SDL_DestroyRenderer(W.renderer);
@@ -226,6 +269,9 @@ const Backend WindowBackend = {
     WindowClose,       // close
     WindowWarpMouse,   // warpMouse
     WindowShowCursor,  // showCursor
+    WindowSetTitle,    // setTitle
+    WindowTakeResize,  // takeResize
+    WindowResize,      // resize
 };
 
 // ---- opening ----
@@ -241,10 +287,12 @@ int FittingScale(int width, int height, int scale) {
 bool CreateWindowObjects(int width, int height, int scale, std::string& error) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
     scale = FittingScale(width, height, scale);
-    W.window = SDL_CreateWindow("Ладомира", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width * scale,
+    W.window = SDL_CreateWindow(WindowTitle().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width * scale,
                                 height * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
     if (W.window != nullptr) W.renderer = SDL_CreateRenderer(W.window, -1, SDL_RENDERER_ACCELERATED);
     if (W.window != nullptr && W.renderer == nullptr) W.renderer = SDL_CreateRenderer(W.window, -1, SDL_RENDERER_SOFTWARE);
+    if (W.window != nullptr) SDL_SetWindowMinimumSize(W.window, kSmallestScreenWidth * scale, kSmallestScreenHeight * scale);
+    W.scale = scale;
     if (W.renderer != nullptr) {
         SDL_RenderSetLogicalSize(W.renderer, width, height);
         SDL_RenderSetIntegerScale(W.renderer, SDL_TRUE);
@@ -263,6 +311,9 @@ bool OpenWindow(int width, int height, int scale, std::string& error) {
         error = "bad window size or scale";
         return false;
     }
+    // The window system turns titles into its text properties through the character
+    // locale: a UTF-8 one, or a changed title shows only in the legacy property.
+    std::setlocale(LC_CTYPE, "C.UTF-8");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("no display: ") + SDL_GetError();
         return false;
@@ -285,6 +336,19 @@ bool WindowAvailable() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
     return true;
+}
+
+bool UsableDesktopSize(int& width, int& height) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    SDL_Rect usable{};
+    const bool known = SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0;
+    if (known) {
+        width = usable.w;
+        height = usable.h;
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+    return known;
 }
 
 bool WriteWindowCapture(const std::string& path, std::string& error) {

@@ -9,7 +9,7 @@
 //   state        Page record
 //   showing      Present
 //   events       key and mouse callbacks
-//   backend      poll, waitEvents, sleep, now, close
+//   backend      poll, waitEvents, sleep, now, close, setTitle
 //   opening      OpenWindow, WindowAvailable, WriteWindowCapture
 #include <emscripten.h>
 #include <emscripten/html5.h>
@@ -75,6 +75,8 @@ EM_JS(void, JsShowCursor, (int visible), {
     var canvas = document.getElementById('canvas');
     if (canvas) canvas.style.cursor = visible ? 'default' : 'none';
 });
+
+EM_JS(void, JsSetTitle, (const char* title), { document.title = UTF8ToString(title); });
 
 // Copies what the canvas shows into rgba (width * height * 4 bytes).
 EM_JS(int, JsReadCanvas, (uint8_t* rgba, int width, int height), {
@@ -201,6 +203,8 @@ void NoWarp(int, int) {}  // a page cannot move the pointer
 
 void PageShowCursor(bool visible) { JsShowCursor(visible ? 1 : 0); }
 
+void PageSetTitle(const std::string& title) { JsSetTitle(title.c_str()); }
+
 const Backend PageBackend = {
     false,           // headless
     PagePoll,        // poll
@@ -211,6 +215,9 @@ const Backend PageBackend = {
     PageClose,       // close
     NoWarp,          // warpMouse
     PageShowCursor,  // showCursor
+    PageSetTitle,    // setTitle
+    nullptr,         // takeResize: the page scales its canvas itself
+    nullptr,         // resize
 };
 
 }  // namespace
@@ -233,6 +240,7 @@ bool OpenWindow(int width, int height, int, std::string& error) {
     InitRaster(width, height);
     InstallBackend(&PageBackend);
     JsSizeCanvas(width, height);
+    if (!WindowTitle().empty()) JsSetTitle(WindowTitle().c_str());
     Listen(true);
     P.open = true;
     P.exposed = true;
@@ -242,6 +250,8 @@ bool OpenWindow(int width, int height, int, std::string& error) {
 }
 
 bool WindowAvailable() { return JsCanvasPresent() != 0; }
+
+bool UsableDesktopSize(int&, int&) { return false; }  // the page sizes its canvas itself
 
 bool WriteWindowCapture(const std::string& path, std::string& error) {
     P.exposed = true;

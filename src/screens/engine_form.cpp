@@ -16,11 +16,8 @@ namespace {
 
 // The pitch entry shows the propeller's range and keeps the pitch inside it.
 void EnterPropellerPitch(const FormItem&) {
-    AircraftParams& a = Aircraft;
-    EnterField(PropellerPitchPrompt(), a.propPitch);
-    if (a.propPitch < a.pitchMin) a.propPitch = a.pitchMin;
-    if (a.propPitch > a.pitchMax) a.propPitch = a.pitchMax;
-    SetPropellerPitch(a.propPitch);
+    EnterField(PropellerPitchPrompt(), Aircraft.propPitch);
+    ApplyPropellerPitch();
 }
 
 void UseConstantThrust(const FormItem&) { Aircraft.engineKind = 1; }

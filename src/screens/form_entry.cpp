@@ -12,9 +12,13 @@
 // A real that can be stored as a single without becoming infinite.
 static bool StorableAsSingle(double value) { return std::isfinite(Single(value)); }
 
+void (*PassFinishedHook)() = nullptr;
+
 void RecalculateAndRedraw() {
-    CalculateAircraft();
+    int passes = 0;
+    SettleAircraft(passes);
     DrawAircraftScreen();
+    if (PassFinishedHook != nullptr) PassFinishedHook();
 }
 
 bool EnterField(std::string_view prompt, float& field) {

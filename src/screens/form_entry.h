@@ -5,8 +5,13 @@
 #include <string>
 #include <string_view>
 
-// CalculateAircraft, then the whole aircraft screen.
+// The aircraft calculated until its take-off mass settles, then the whole aircraft
+// screen, then PassFinishedHook.
 void RecalculateAndRedraw();
+
+// Called at the end of every pass of the main menu and the forms, once the screen is
+// drawn (the shell notes unsaved changes and titles the window there); may be null.
+extern void (*PassFinishedHook)();
 
 // Number entry on a field. The field changes only when a finite number was entered;
 // true when it did.

@@ -80,15 +80,12 @@ void AddTitleRightOfYAxis(std::string_view title, SheetPoint at, double baseline
 void AddTitleLeftOfYAxis(std::string_view title, SheetPoint at);
 void AddTitleAboveXAxis(std::string_view title, SheetPoint at);
 
-// One point of a curve in data units; points that do not map to finite sheet
-// coordinates are left out.
+// Curves stay inside their graph: from the x axis (ymin) and the y axis (xmin) to the
+// frame's top and right edges. A segment that crosses the edge ends or starts on it,
+// what lies outside is left out.
+//
+// Starts a new curve with the graph's current mapping.
+void StartGraphCurve();
+// One point of the curve in data units; points that do not map to finite sheet
+// coordinates are left out. False when nothing was recorded for it.
 bool AddGraphPoint(double x, double y);
-
-// A curve cut at the frame's bottom edge: a segment that crosses the edge ends or
-// starts on it, points below it are left out. Start each curve with a fresh record.
-struct BottomClippedCurve {
-    bool started = false;   // a point was seen
-    bool inside = false;    // the last point seen lies on or above the bottom edge
-    SheetPoint last{};
-};
-void AddBottomClippedPoint(BottomClippedCurve& curve, double x, double y);

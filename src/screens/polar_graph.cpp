@@ -59,7 +59,7 @@ void DrawLiftCurve() {
     }
     ClearList();
     if (drawable) {
-        StartSheetPolyline();
+        StartGraphCurve();
         for (const auto& p : points) AddGraphPoint(p[0], p[1]);
     }
     FinishList();
@@ -69,11 +69,11 @@ void DrawDragPolar() {
     GraphFrame.scaleX = static_cast<float>(GraphFrame.scaleX * kDragScaleFactor);
     const double cm = Aircraft.cyMax;
     ClearList();
-    StartSheetPolyline();
+    StartGraphCurve();
     for (int i = 0; i <= 50; ++i) {
         const double cy = (cm + 0.5) * i / 50.0 - 0.5;
-        const SheetPoint p = GraphPoint(DragCoefficient(cy), cy);
-        if (p.x < GraphFrame.right) AddSheetPoint(p.x, p.y);
+        const double cx = DragCoefficient(cy);
+        if (GraphPoint(cx, cy).x < GraphFrame.right) AddGraphPoint(cx, cy);
     }
     FinishList();
 }

@@ -47,12 +47,11 @@ void DrawEnginePowerCurves() {
     if (GraphHasCurves()) {
         for (float throttle : {1.0f, A.throttle}) {
             A.throttleSetting = throttle;
-            StartSheetPolyline();
+            StartGraphCurve();
             for (int i = 0; i <= 50; ++i) {
                 const double revs = 1.8 * A.nominalSpeed * i / 50.0;
                 const double hp = EnginePower(revs) / kWattsPerHorsepower;
-                const SheetPoint p = GraphPoint(kSecondsPerMinute * revs, hp);
-                if (hp < GraphFrame.ymax && p.y >= GraphFrame.bottom) AddSheetPoint(p.x, p.y);
+                if (hp < GraphFrame.ymax) AddGraphPoint(kSecondsPerMinute * revs, hp);
             }
         }
     }
@@ -68,7 +67,7 @@ void DrawPropellerPowerCurves() {
                                   A.maxSpeed};
         for (double speed : speeds) {
             if (!std::isfinite(speed)) continue;
-            StartSheetPolyline();
+            StartGraphCurve();
             for (int i = 1; i <= 50; ++i) {
                 const double revs = 2 * A.nominalSpeed * i / 50.0;
                 const double power = PropellerPower(speed, revs).power;

@@ -2,12 +2,15 @@
 // efficiency, rate of climb. They draw the speed sweep of the performance calculation.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <type_traits>
 
 #include "base/cp866.h"
 #include "kernel/display_list.h"
 #include "model/aircraft_params.h"
 #include "model/airframe.h"
 #include "model/engine.h"
+#include "model/propeller.h"
 #include "screens/graph_axes.h"
 #include "screens/performance_graphs.h"
 #include "screens/sheet_batch.h"
@@ -30,15 +33,42 @@ static void AddSpeedAxisTitle() { AddTitleAboveXAxis("V,км/ч"_cp, GraphXAxisE
 
 // One polyline of sweep values against speed in km/h.
 static void AddSweepCurve(const float (&values)[kSweepSlots]) {
-    StartSheetPolyline();
+    StartGraphCurve();
     for (int i = 1; i <= SweepPoints(); ++i)
         AddGraphPoint(kKmhPerMs * i * Aircraft.speedStep, values[i]);
 }
 
 // Drag and climb curves rerun the calculation and the polar in force before drawing.
-static void Recalculate() {
-    CalculateAircraft();
+// On every pass of a menu each graph finds the aircraft as it found it in the previous
+// pass, so it keeps the record it started from and the one the calculation left: when
+// the aircraft and the propeller are bit for bit those it started from, the result is
+// the one left then. A calculation stopped by Esc is not kept.
+struct RememberedRecalculation {
+    bool valid = false;
+    AircraftParams before, after;
+    PropellerCharacteristic propeller;
+};
+
+static_assert(std::is_trivially_copyable_v<AircraftParams> && std::is_trivially_copyable_v<PropellerCharacteristic>);
+
+template <typename T>
+static bool SameBits(const T& a, const T& b) { return std::memcmp(&a, &b, sizeof(T)) == 0; }
+
+template <typename T>
+static void CopyBits(T& to, const T& from) { std::memcpy(&to, &from, sizeof(T)); }
+
+static RememberedRecalculation DragRecalculation, ClimbRecalculation;
+
+static void Recalculate(RememberedRecalculation& r) {
+    if (r.valid && SameBits(Aircraft, r.before) && SameBits(PropellerTable, r.propeller)) {
+        CopyBits(Aircraft, r.after);
+        return;
+    }
+    CopyBits(r.before, Aircraft);
+    CopyBits(r.propeller, PropellerTable);
+    r.valid = CalculateAircraft();
     EvaluateAircraftPolar();
+    CopyBits(r.after, Aircraft);
 }
 
 void DrawThrustAxes() {
@@ -56,7 +86,7 @@ void DrawThrustAxes() {
 }
 
 void DrawDragCurve() {
-    Recalculate();
+    Recalculate(DragRecalculation);
     ClearList();
     if (GraphHasCurves()) AddSweepCurve(Aircraft.sweepDrag);
     FinishList();
@@ -82,7 +112,7 @@ void DrawEfficiencyAxes() {
 
 static void AddPropellerSpeedCurve() {
     AircraftParams& A = Aircraft;
-    StartSheetPolyline();
+    StartGraphCurve();
     for (int i = 1; i <= SweepPoints(); ++i) {
         A.propSpeed = A.sweepPropSpeed[i];
         AddGraphPoint(kKmhPerMs * i * A.speedStep, 100.0 * A.propSpeed / A.nominalSpeed);
@@ -91,7 +121,7 @@ static void AddPropellerSpeedCurve() {
 
 static void AddPropellerEfficiencyCurve() {
     AircraftParams& A = Aircraft;
-    StartSheetPolyline();
+    StartGraphCurve();
     for (int i = 1; i <= SweepPoints(); ++i) {
         const double speed = double(i) * A.speedStep;
         A.propSpeed = A.sweepPropSpeed[i];
@@ -107,7 +137,7 @@ void DrawEfficiencyCurves() {
     if (GraphHasCurves()) {
         AddPropellerSpeedCurve();
         AddPropellerEfficiencyCurve();
-        StartSheetPolyline();
+        StartGraphCurve();
         AddGraphPoint(0, 100);
         AddGraphPoint(kKmhPerMs * Aircraft.sweepEndSpeed, 100);
     }
@@ -124,17 +154,16 @@ void DrawClimbAxes() {
 }
 
 void DrawClimbCurve() {
-    Recalculate();
+    Recalculate(ClimbRecalculation);
     const AircraftParams& A = Aircraft;
     ClearList();
     if (GraphHasCurves()) {
         // Beyond the maximum speed the rate of climb turns negative; the curve ends at
-        // the frame's bottom edge instead of running through the graph below.
-        StartSheetPolyline();
-        BottomClippedCurve curve;
+        // the speed axis instead of running through the graph below.
+        StartGraphCurve();
         for (int i = 0; i <= SweepPoints(); ++i) {
             const double speed = double(i) * A.speedStep;
-            if (speed >= A.minSpeed) AddBottomClippedPoint(curve, kKmhPerMs * speed, A.sweepClimbRate[i]);
+            if (speed >= A.minSpeed) AddGraphPoint(kKmhPerMs * speed, A.sweepClimbRate[i]);
         }
     }
     FinishList();

@@ -35,6 +35,7 @@ bool TakesValue(std::string_view name) {
 bool StoreValue(std::string_view name, const std::string& value, CommandLine& line,
                 std::string& error) {
     if (name == "--size") {
+        line.sizeGiven = true;
         if (ParseSize(value, line.width, line.height)) return true;
         error = "--size needs WIDTHxHEIGHT between " + std::to_string(MinScreenWidth) + "x" +
                 std::to_string(MinScreenHeight) + " and " + std::to_string(MaxScreenSide) + "x" +
@@ -45,6 +46,7 @@ bool StoreValue(std::string_view name, const std::string& value, CommandLine& li
         int scale = 0;
         if (ParseWholeInt(value, scale) && scale >= 1 && scale <= MaxWindowScale) {
             line.scale = scale;
+            line.scaleGiven = true;
             return true;
         }
         error = "--scale needs a whole number from 1 to " + std::to_string(MaxWindowScale) +
@@ -87,6 +89,9 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine& line, std:
                 return false;
             }
             if (!StoreValue(name, value, line, error)) return false;
+        } else if (argument.size() > 2 && argument.starts_with("--")) {
+            error = "unknown option " + std::string(name);
+            return false;
         } else {
             line.parameters.emplace_back(argument);
         }
@@ -94,13 +99,24 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine& line, std:
     return true;
 }
 
+void ChooseWindowScreen(CommandLine& line, int desktopWidth, int desktopHeight) {
+    if (line.sizeGiven) return;
+    if (!line.scaleGiven) line.scale = 1;
+    for (const ScreenSize& size : WindowScreenSizes)
+        if (size.width * line.scale <= desktopWidth && size.height * line.scale <= desktopHeight) {
+            line.width = size.width;
+            line.height = size.height;
+        }
+}
+
 std::string UsageText() {
     return "Usage: ladomira [OPTION]... [PARAM]...\n"
            "Light aircraft design calculator.\n"
            "\n"
            "  --headless           no window: keys from the scripts, screen kept in memory\n"
-           "  --size WxH           screen size in pixels (default 640x480)\n"
-           "  --scale N            window pixels per screen pixel (default 2)\n"
+           "  --size WxH           screen size in pixels (default: a window the largest of\n"
+           "                       640x480 ... 1600x1200 that fits the desktop; 640x480)\n"
+           "  --scale N            window pixels per screen pixel (default 1; 2 with --size)\n"
            "  --keys \"SCRIPT\"      type the keys of SCRIPT first\n"
            "  --script FILE        type the keys of the script FILE first\n"
            "  --screenshot F.png   write the last screen to F.png at exit\n"

@@ -17,6 +17,8 @@ struct CommandLine {
     int width = 640;
     int height = 480;
     int scale = 2;
+    bool sizeGiven = false;   // --size: otherwise a window follows the desktop
+    bool scaleGiven = false;  // --scale
     std::vector<KeySource> keySources;
     std::string screenshotPath;  // --screenshot: the last screen, written at exit
     std::string dumpPath;        // --dump: every aircraft field as JSON, written at exit
@@ -30,6 +32,18 @@ inline constexpr int MinScreenWidth = 640;  // the menu panel needs the width
 inline constexpr int MinScreenHeight = 200;
 inline constexpr int MaxScreenSide = 4096;
 inline constexpr int MaxWindowScale = 8;
+
+// The screen sizes a window chooses from when no --size was given, smallest first.
+struct ScreenSize {
+    int width, height;
+};
+inline constexpr ScreenSize WindowScreenSizes[] = {
+    {640, 480}, {800, 600}, {1024, 768}, {1280, 960}, {1600, 1200}};
+
+// Without --size the window's screen is the largest of WindowScreenSizes that fits the
+// usable desktop at the scale (1 unless --scale was given); with --size alone the
+// scale stays 2 (the window backend lowers it until the window fits).
+void ChooseWindowScreen(CommandLine& line, int desktopWidth, int desktopHeight);
 
 // Reads argv[1..argc-1]. Options take their value as the next argument or after "="
 // (--size=800x600). On a malformed command line returns false with a one-line error.

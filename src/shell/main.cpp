@@ -9,6 +9,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "files/unsaved_changes.h"
 #include "kernel/paging_file.h"
 #include "platform/platform.h"
 #include "shell/command_line.h"
@@ -58,9 +59,13 @@ bool DisplayReachable(std::string& error) {
 bool OpenScreen(CommandLine& line) {
     if (!line.headless) {
         std::string error;
-        if (DisplayReachable(error) &&
-            platform::OpenWindow(line.width, line.height, line.scale, error))
+        const bool reachable = DisplayReachable(error);
+        int desktopWidth = 0, desktopHeight = 0;
+        if (reachable && platform::UsableDesktopSize(desktopWidth, desktopHeight))
+            ChooseWindowScreen(line, desktopWidth, desktopHeight);
+        if (reachable && platform::OpenWindow(line.width, line.height, line.scale, error))
             return true;
+        if (!line.sizeGiven) line.width = 640, line.height = 480;
         std::cerr << "ladomira: no display (" << error << "), running without a window\n";
         line.headless = true;
         if (line.screenshotPath.empty()) line.screenshotPath = FallbackScreenshotPath();
@@ -117,7 +122,7 @@ void TakeExitRequests(const CommandLine& line) {
     if (line.headless)
         platform::SetScriptEndHandler(EndOfScriptHandler);
     else
-        platform::SetCloseHandler(FinishProgram);
+        platform::SetCloseHandler(FinishProgram, AircraftChanged);
 }
 
 }  // namespace

@@ -3,11 +3,15 @@
 
 #include "base/cp866.h"
 #include "files/file_menu.h"
+#include "files/unsaved_changes.h"
 #include "model/aircraft_params.h"
 #include "model/airframe.h"
 #include "screens/aircraft_screen.h"
+#include "screens/form_entry.h"
 #include "screens/forms.h"
+#include "platform/platform.h"
 #include "viewer/menu.h"
+#include "viewer/view_state.h"
 
 namespace {
 
@@ -37,10 +41,18 @@ void SetMainMenuItems() {
     SetMenuItem(4, "Файл"_cp);
 }
 
+// A window the user resized gets a screen of its new size, laid out anew; the view
+// keeps its centre and scale.
+static void FollowWindowSize() {
+    int width = 0, height = 0;
+    if (!platform::TakeScreenResize(width, height) || !platform::ResizeScreen(width, height)) return;
+    FollowScreenSize();
+}
+
 void MainMenu(Key& key) {
     do {
-        CalculateAircraft();
-        DrawAircraftScreen();
+        FollowWindowSize();
+        RecalculateAndRedraw();
         if (key != KeyCtrlZ) {
             SetMainMenuItems();
             ChooseMenuItem(kMainMenuItems, MenuItems, key);
@@ -48,11 +60,22 @@ void MainMenu(Key& key) {
     } while (ActOnKey(key));
 }
 
+// Esc leaves at once only when nothing would be lost; with unsaved changes it asks the
+// file menu's leave question first, and the program goes on unless the user left there.
+static bool LeaveConfirmed(Key& key) {
+    if (key == KeyLeaveProgram) return true;
+    if (key != KeyEsc) return false;
+    if (!AircraftChanged()) return true;
+    key = KeyLeaveProgram;
+    FileMenu(key);
+    return key == KeyLeaveProgram;
+}
+
 void RunMainLoop() {
     MenuKey = 0;
     for (;;) {
         MainMenu(MenuKey);
-        if (MenuKey == KeyEsc || MenuKey == KeyLeaveProgram) return;
-        MenuKey = KeyConfirm;
+        if (LeaveConfirmed(MenuKey)) return;
+        if (MenuKey != KeyCtrlZ) MenuKey = KeyConfirm;
     }
 }

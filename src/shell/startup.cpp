@@ -5,11 +5,13 @@
 #include "device/device_table.h"
 #include "device/screen_device.h"
 #include "files/output_menu.h"
+#include "files/unsaved_changes.h"
 #include "kernel/display_list.h"
 #include "model/aircraft_params.h"
 #include "model/airframe.h"
 #include "model/engine.h"
 #include "screens/aircraft_screen.h"
+#include "screens/form_entry.h"
 #include "screens/sheet_layout.h"
 #include "shell/help_screen.h"
 #include "shell/splash_screen.h"
@@ -42,6 +44,7 @@ void PlugAircraftHooks() {
     Hooks.WID_RIS = DrawAircraftScreen;
     Hooks.WID_GRAN = DrawingExtents;
     Hooks.PrintHook = PlotterMessage;
+    PassFinishedHook = NoteAircraftPass;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <string>
 
+#include "base/cp866.h"
 #include "base/numbers.h"
 #include "device/device_table.h"
 #include "ui/text.h"
@@ -12,6 +13,7 @@
 namespace {
 
 constexpr std::size_t kMaxTypedLength = 255;
+constexpr int16_t kLastPanelLine = 3;
 constexpr int kLabelColumns = 19;  // the typed text starts this many columns after the label
 
 void SelectPanelWindow() {
@@ -75,6 +77,13 @@ void ShowPrompt(int16_t line, std::string_view text) {
     DrawTextAt(text, 1, line * (TextMetrics.lineHeight + 1) + TextMetrics.lineHeight,
                TextMetrics.charHeight, TextMetrics.charWidth);
     ClipToInnerWindow();
+}
+
+void ShowAnyKeyHint() { ShowPrompt(kLastPanelLine, "Нажмите любую клавишу"_cp); }
+
+Key WaitForAnyKey() {
+    ShowAnyKeyHint();
+    return Device.GetKey();
 }
 
 double ReadTypedNumber(std::string_view typed) {

@@ -7,9 +7,17 @@
 #include <cstdint>
 #include <string_view>
 
+#include "device/device_table.h"
+
 // Writes the text on panel line 0..3 in TextColor; line 0 first clears the panel area.
 // The inner drawing window is current afterwards.
 void ShowPrompt(int16_t line, std::string_view text);
+
+// A message that waits for a key says so on the last panel line ("Нажмите любую
+// клавишу") and reads the key with GetKey; the key is returned.
+Key WaitForAnyKey();
+// The hint line of WaitForAnyKey alone.
+void ShowAnyKeyHint();
 
 // Result codes of the number fields.
 constexpr int16_t kEntryStored = 1;     // a value was typed and stored

@@ -12,7 +12,7 @@
 
 void UndefinedHook(const std::string& name) {
     ShowPrompt(0, std::string("Не определена процедура "_cp) + name);
-    Device.GetKey();
+    WaitForAnyKey();
 }
 
 void NotInThisVersion() {

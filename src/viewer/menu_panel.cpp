@@ -121,11 +121,7 @@ void BuildMenuButtons() {
 void DrawMenuPanel() {
     BuildMenuButtons();
     const PanelGeometry g = MeasurePanel();
-    ClearPanelArea();
-    const int16_t right = DrawingWindow.screenMaxX;
-    const int16_t panel[8] = {0, 0, right, 0, right, static_cast<int16_t>(g.P), 0, static_cast<int16_t>(g.P)};
-    Device.SetColor(PanelColor);
-    Device.FillPolygon(-4, panel);
+    ClearPanelArea();  // fills the panel, rows 0 to P, in the panel colour
     const int d = TextColor == 0 ? 1 : 0;
     for (int i = 0; i <= MenuButtons.last; ++i) DrawButton(MenuButtons.entries[i], d);
     DrawKeypadArrows(g);

@@ -87,11 +87,27 @@ void RotateView(int axis, double s) {
     std::memcpy(View.rotation, product, sizeof product);
 }
 
+void ZoomAboutPointer(ZoomStep step) {
+    int16_t mx = 0, my = 0, buttons = 0;
+    Device.GetMouse2(mx, my, buttons);
+    const int16_t px = static_cast<int16_t>(mx - DrawingWindow.windowLeft - FrameInset);
+    const int16_t py = static_cast<int16_t>(my - DrawingWindow.windowTop - FrameInset);
+    float u = 0, v = 0, zoomedU = 0, zoomedV = 0;
+    PixelToView(px, py, u, v);
+    ZoomView(step);
+    PixelToView(px, py, zoomedU, zoomedV);
+    const float centreU = static_cast<float>(View.viewCentre[0] + (double(u) - zoomedU));
+    const float centreV = static_cast<float>(View.viewCentre[1] + (double(v) - zoomedV));
+    if (std::isfinite(centreU) && std::isfinite(centreV)) View.viewCentre[0] = centreU, View.viewCentre[1] = centreV;
+}
+
 void ApplyExtendedKey(Key scan, bool panOnly) {
     const double s = View.rotationSin;
     const bool arrowsRotate = View.arrowsRotate == 1 && !panOnly;
     if (scan == ScanPgDn) ZoomView(ZoomStep::Out);
     else if (scan == ScanPgUp) ZoomView(ZoomStep::In);
+    else if (scan == ScanCtrlPgDn) ZoomAboutPointer(ZoomStep::Out);
+    else if (scan == ScanCtrlPgUp) ZoomAboutPointer(ZoomStep::In);
     else if (PlainArrow(scan)) TurnOrPan(PlainArrow(scan), !arrowsRotate && !panOnly);
     else if (panOnly) return;
     else if (scan == ScanUp || scan == ScanDown || scan == ScanLeft || scan == ScanRight)

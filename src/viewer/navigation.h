@@ -16,6 +16,9 @@ enum class PanDirection { Up, Down, Left, Right };
 
 // Zoom, pan or rotate the current view in place (no redraw).
 void ZoomView(ZoomStep step);
+// The same step about the mouse pointer: the point under it stays where it is
+// (Ctrl-PgUp, Ctrl-PgDn, the mouse wheel).
+void ZoomAboutPointer(ZoomStep step);
 void PanView(PanDirection direction);
 // axis 1 horizontal screen axis, 2 vertical screen axis, 3 viewing axis; s = +-rotationSin.
 void RotateView(int axis, double s);

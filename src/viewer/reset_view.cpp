@@ -20,12 +20,16 @@ void SetRotationToStandard(int k) {
         for (int j = 0; j < 3; ++j) View.rotation[i][j] = StandardViews[k][i][j];
 }
 
+// The pixels of every screen the program runs on are square. The aspect keeps the value
+// that the 640 x 480 screen on a 172 by 130 mm monitor gave, so that this screen's
+// picture stays as it was and every other size shows the same proportions.
+constexpr double kPixelAspect = (172.0 / 639) / (130.0 / 479);
+
 // Screen size, text metrics, the whole drawing area as the window, and the aspect.
 void MeasureScreen() {
     ComputeTextMetrics();
     SetWholeDrawingArea();
-    double aspect = (172.0 / DrawingWindow.screenMaxX) / (130.0 / DrawingWindow.screenMaxY);
-    View.aspect = std::isfinite(aspect) && aspect > 0 ? static_cast<float>(aspect) : 1.0f;
+    View.aspect = static_cast<float>(kPixelAspect);
 }
 
 void ResetStoredViews() {
@@ -52,6 +56,14 @@ void ResetStepsAndSwitches() {
 }
 
 }  // namespace
+
+void FollowScreenSize() {
+    MeasureScreen();
+    View.windowLayout = 1;
+    View.panStepX = DrawingWindow.windowWidth / 4;
+    View.panStepY = DrawingWindow.windowHeight / 4;
+    ClearDrawingArea();
+}
 
 void ResetView() {
     Device.OpenGraphics();

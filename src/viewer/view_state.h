@@ -98,3 +98,6 @@ void FitView(float umin, float vmin, float umax, float vmax);
 
 // Opens the graphics screen and gives every field its start value (OpenViewHook default).
 void ResetView();
+// The screen changed its size: text metrics, the drawing area as one window, the aspect
+// and the pan steps measured anew; the view itself is kept.
+void FollowScreenSize();

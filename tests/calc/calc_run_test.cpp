@@ -9,21 +9,7 @@
 
 namespace {
 
-class CalcRunTest : public TempDirTest {
-protected:
-    std::string out, err;
-
-    int Run(const std::vector<std::string>& args) {
-        CalcOptions options;
-        std::string error;
-        EXPECT_TRUE(ParseCalcOptions(args, options, error)) << error;
-        std::ostringstream o, e;
-        int status = RunCalc(options, o, e);
-        out = o.str();
-        err = e.str();
-        return status;
-    }
-};
+using CalcRunTest = CalcInProcessTest;
 
 }  // namespace
 

@@ -2,10 +2,14 @@
 #pragma once
 
 #include <filesystem>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "calc_options.h"
+#include "calc_run.h"
 #include "support/scratch_directory.h"
 
 class TempDirTest : public ::testing::Test {
@@ -23,5 +27,22 @@ protected:
         int count = 0;
         for ([[maybe_unused]] auto& entry : std::filesystem::directory_iterator(dir)) ++count;
         return count;
+    }
+};
+
+// A temporary directory and the tool run in this process, its output kept.
+class CalcInProcessTest : public TempDirTest {
+protected:
+    std::string out, err;
+
+    int Run(const std::vector<std::string>& args) {
+        CalcOptions options;
+        std::string error;
+        EXPECT_TRUE(ParseCalcOptions(args, options, error)) << error;
+        std::ostringstream o, e;
+        int status = RunCalc(options, o, e);
+        out = o.str();
+        err = e.str();
+        return status;
     }
 };

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "base/cp866.h"
 #include "platform/platform.h"
 
@@ -34,6 +36,35 @@ TEST_F(ScreenDeviceTest, ExtendedKeyGivesZeroThenScanThenWaits) {
     EXPECT_EQ(Device.ReadKey(), 72);
     EXPECT_FALSE(Device.KeyPressed());
     EXPECT_EQ(Device.ReadKey(), 'x');  // the third call waited for the next key
+}
+
+TEST_F(ScreenDeviceTest, TheStopTestTakesOnlyAnEscAtTheHeadOfTheQueue) {
+    struct Typed {
+        uint8_t character, scan;
+    };
+    const struct {
+        const char* what;
+        std::vector<Typed> keys;
+        bool taken;
+        Key nextRead;  // what the forms read afterwards
+    } cases[] = {
+        {"Esc, then a digit", {{27, 1}, {'2', 0}}, true, '2'},
+        {"a digit, then Esc", {{'2', 0}, {27, 1}}, false, '2'},
+        {"an arrow", {{0, 72}}, false, 0},
+        {"a number typed ahead", {{'6', 0}, {'.', 0}}, false, '6'},
+    };
+    for (const auto& c : cases) {
+        for (const Typed& key : c.keys) platform::PushKey(key.character, key.scan);
+        EXPECT_TRUE(Device.KeyPressed()) << c.what;
+        EXPECT_EQ(TakeWaitingEscape(), c.taken) << c.what;
+        EXPECT_EQ(Device.ReadKey(), c.nextRead) << c.what;
+        platform::ClearInput();
+        InitScreenDeviceKeys();
+    }
+    EXPECT_FALSE(TakeWaitingEscape());  // nothing waiting
+    BindNullDevice();
+    platform::PushKey(27, 1);
+    EXPECT_FALSE(TakeWaitingEscape());  // the do-nothing binding never sees a key
 }
 
 TEST_F(ScreenDeviceTest, AKeyOfZeroAndZeroGivesTwoZerosThenWaits) {

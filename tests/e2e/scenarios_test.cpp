@@ -240,6 +240,7 @@ TEST(Scenario, BadCommandLinesAndScriptsStopBeforeTheProgramStarts) {
         {{"--headless", "--script", "."}, 2, "cannot read the key script"},
         {{"--size", "12x12"}, 2, "--size"},
         {{"--scale"}, 2, "--scale"},
+        {{"--headless", "--bogus"}, 2, "unknown option --bogus"},
     };
     for (const BadStart& bad : cases) {
         ScratchDirectory dir;

@@ -104,6 +104,7 @@ std::vector<uint8_t> PanelPixels() {
 void CompareMessageThenLeave() {
     std::vector<uint8_t> shown = PanelPixels();
     ShowPrompt(0, ExpectedMessage);
+    ShowAnyKeyHint();  // the message waits for a key and says so
     MessageShown = PanelPixels() == shown;
     platform::SetScriptEndHandler(nullptr);
     std::string error;
@@ -353,6 +354,21 @@ TEST_F(FileMenuPropeller, ReadsTheChosenFile) {
     RunFileMenu('4', "6 Enter Esc");
     EXPECT_EQ(PropellerTable.pitchCount, 3);
     EXPECT_EQ(CurrentFileName, "KEEP");
+}
+
+TEST_F(FileMenuPropeller, TheStoredPitchIsBroughtIntoTheFilesRangeAndComputedWith) {
+    const struct {
+        float stored, kept;
+    } cases[] = {{0.7f, 0.7f}, {1.0f, 0.8f}, {0.2f, 0.6f}};
+    MakeFile("W.WNH", PropellerText(3));  // pitches 0.6, 0.7, 0.8
+    for (const auto& c : cases) {
+        Aircraft.propPitch = c.stored;
+        RunFileMenu('4', "6 Enter Esc");
+        EXPECT_FLOAT_EQ(Aircraft.propPitch, c.kept) << c.stored;
+        const std::vector<float> loaded = InterpolatedGrids();
+        SetPropellerPitch(Aircraft.propPitch);  // what the pitch field confirms
+        EXPECT_EQ(InterpolatedGrids(), loaded) << c.stored;
+    }
 }
 
 TEST_F(FileMenuPropeller, ElevenPitchesAreRefusedAndTheTableStays) {

@@ -67,6 +67,24 @@ TEST_F(DiskNames, FirstLineOfARegularFileOnly) {
         EXPECT_FALSE(ReadFirstLine(refused, 34, line)) << refused;
 }
 
+TEST(OutsideNameTest, NamesOfTheCodePageFitAndOthersAreRefused) {
+    const struct { const char* name; bool fits; } cases[] = {
+        {"PLANE.AER", true},           {"план-2 (копия).aer", true}, {"Ёлка.WNH", true},
+        {"notes", true},               {"", false},                  {".", false},
+        {"..", false},                 {"a/b.AER", false},           {"a\\b.AER", false},
+        {"what?.AER", false},          {"a:b", false},               {"tab\there", false},
+        {" lead.AER", false},          {"trail.AER ", false},        {"план€.AER", false},
+        {"bad\xff.AER", false},       {"日本.AER", false},
+        {"1234567890123456789012345678901234567890123456789012345678901234", true},
+        {"12345678901234567890123456789012345678901234567890123456789012345", false},
+    };
+    for (auto c : cases) EXPECT_EQ(OutsideNameFits(c.name), c.fits) << c.name;
+    std::string cyrillic;  // characters are counted, not bytes
+    for (int i = 0; i < 64; ++i) cyrillic += "я";
+    EXPECT_TRUE(OutsideNameFits(cyrillic));
+    EXPECT_FALSE(OutsideNameFits(cyrillic + "я"));
+}
+
 TEST(FailureReasonTest, RussianForTheCommonCausesAndTheSystemTextOtherwise) {
     EXPECT_EQ(FailureReason(EACCES), "нет доступа"_cp);
     EXPECT_EQ(FailureReason(EISDIR), "это каталог"_cp);

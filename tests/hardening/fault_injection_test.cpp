@@ -153,6 +153,7 @@ protected:
         return [this, message] {
             const std::vector<uint8_t> shown = PanelPixels();
             ShowPrompt(0, message);
+            ShowAnyKeyHint();  // the message waits for a key and says so
             messageShown = PanelPixels() == shown;
         };
     }

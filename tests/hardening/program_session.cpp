@@ -47,16 +47,18 @@ void NoteTimeOfLastAction(Clock::time_point now) {
     KeyFeed.slowestScript = Feeder.lastScript;
 }
 
-// After the source: Esc and Enter by turns, which leave every menu, number field and
-// question (Enter also ends the line editor, which has no cancel key). A program that
-// reads them without ever coming back to its main menu hangs for its user.
+// After the source: Esc, "0" and Enter by turns, which leave every menu, number field
+// and question (Enter also ends the line editor, which has no cancel key; "0" answers
+// the question whether to save that Esc asks when the aircraft has changed). A program that reads them
+// without ever coming back to its main menu hangs for its user.
 void LeaveOnEscAndEnter() {
     if (++KeyFeed.readsAfterEnd > kReadsAfterEndLimit) {
-        std::fprintf(stderr, "the program does not leave on Esc and Enter\n");
+        std::fprintf(stderr, "the program does not leave on Esc, Enter and 0\n");
         std::abort();
     }
+    static const char* const kLeaveKeys[] = {"Enter", "Esc", "0"};
     std::string error;
-    platform::QueueKeyScript(KeyFeed.readsAfterEnd % 2 == 1 ? "Esc" : "Enter", error);
+    platform::QueueKeyScript(kLeaveKeys[KeyFeed.readsAfterEnd % 3], error);
 }
 
 // Queues the next action when the script is used up; `read` when the program takes a key.

@@ -50,7 +50,8 @@ TEST_F(ModelTest, InputsAcceptOnlyValuesTheyCanHold) {
 TEST(AircraftFields, EveryStoredIntegerNamesWhatItChooses) {
     for (int i = 0; i < kAircraftFieldCount; ++i) {
         const AircraftField& field = kAircraftFields[i];
-        if (field.file.line != 0 && field.type == FieldType::Int16)
+        if (field.file.line != 0 && field.type == FieldType::Int16) {
             EXPECT_NE(field.meaning, nullptr) << field.name;
+        }
     }
 }

@@ -24,8 +24,17 @@ struct KeyScript {
         next = 0;
         Device.KeyPressed = [] { return next < keys.size(); };
         Device.GetKey = [] { return next < keys.size() ? keys[next++] : Key(' '); };
+        TakeWaitingEscape = [] {
+            if (next >= keys.size() || keys[next] != 27) return false;
+            ++next;
+            return true;
+        };
     }
-    ~KeyScript() { Device = saved; }
+    ~KeyScript() {
+        Device = saved;
+        TakeWaitingEscape = savedEscape;
+    }
+    bool (*savedEscape)() = TakeWaitingEscape;
 };
 
 std::vector<std::string> TableLines(const std::string& text) {
@@ -99,30 +108,53 @@ TEST_F(ModelTest, ThrustAboveDragEverywhereEndsTheSweepAfter300Points) {
     EXPECT_GT(a.maxSpeed, 75.0f);
 }
 
-TEST_F(ModelTest, AWeakEngineGivesNoTakeoffAndNoMaximumSpeed) {
-    Aircraft.enginePower = 500.0f;
-    CalculateAircraft();
-    EXPECT_EQ(Aircraft.takeoffRun, 0.0f);
-    EXPECT_EQ(Aircraft.takeoffDistance, 0.0f);
-    EXPECT_EQ(Aircraft.maxClimbRate, 0.0f);
-    EXPECT_TRUE(std::isnan(Aircraft.maxSpeed));
+TEST_F(ModelTest, TakeoffFiguresThatCannotBeReachedAreNotNumbers) {
+    struct Case {
+        const char* what;
+        int16_t engineKind;
+        float power, thrust;
+    } const cases[] = {
+        {"a weak propeller engine", 0, 500.0f, 0.0f},
+        {"constant-thrust engines of 0 N", 1, 0.0f, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SetAircraftDefaults();
+        Aircraft.engineKind = c.engineKind;
+        Aircraft.enginePower = c.power;
+        Aircraft.thrustPerEngine = c.thrust;
+        CalculateAircraft();
+        EXPECT_TRUE(std::isnan(Aircraft.takeoffRun)) << c.what;
+        EXPECT_TRUE(std::isnan(Aircraft.takeoffDistance)) << c.what;
+        EXPECT_EQ(Aircraft.maxClimbRate, 0.0f) << c.what;
+        EXPECT_TRUE(std::isnan(Aircraft.maxSpeed)) << c.what;
+    }
 }
 
-TEST_F(ModelTest, EscDuringTakeoffEndsTheCalculationWithPartialFigures) {
-    CalculateAircraft();
-    float previousDistance = Aircraft.takeoffDistance;
-    KeyScript keys({'x', 'y', 27});
-    EXPECT_FALSE(CalculateAircraft());
-    EXPECT_EQ(KeyScript::next, 3u);  // the other keys were read and dropped
-    EXPECT_EQ(Aircraft.takeoffRun, 0.0f);  // three steps do not reach lift-off speed
-    EXPECT_EQ(Aircraft.takeoffDistance, previousDistance);
-}
-
-TEST_F(ModelTest, OtherKeysDoNotStopTheCalculation) {
-    KeyScript keys({'a', 'b', ' '});
-    EXPECT_TRUE(CalculateAircraft());
-    EXPECT_EQ(KeyScript::next, 3u);
-    EXPECT_GT(Aircraft.takeoffDistance, 0.0f);
+TEST_F(ModelTest, OnlyAnEscAtTheHeadOfTheQueueStopsTheCalculation) {
+    struct Case {
+        std::vector<Key> keys;
+        bool stopped;
+        std::size_t taken;
+    } const cases[] = {
+        {{27}, true, 1},
+        {{27, '2'}, true, 1},
+        // Keys typed ahead for the forms stay waiting, in order, and the Esc behind them too.
+        {{'x', 'y', 27}, false, 0},
+        {{'a', 'b', ' '}, false, 0},
+    };
+    for (const Case& c : cases) {
+        CalculateAircraft();
+        const float previousDistance = Aircraft.takeoffDistance;
+        KeyScript keys(c.keys);
+        EXPECT_EQ(CalculateAircraft(), !c.stopped);
+        EXPECT_EQ(KeyScript::next, c.taken);
+        if (c.stopped) {
+            EXPECT_TRUE(std::isnan(Aircraft.takeoffRun));  // one step does not reach lift-off
+            EXPECT_EQ(Aircraft.takeoffDistance, previousDistance);
+        } else {
+            EXPECT_GT(Aircraft.takeoffDistance, 0.0f);
+        }
+    }
 }
 
 TEST_F(CalculatedModelTest, SpeedTableHasItsHeadingAndFixedFields) {

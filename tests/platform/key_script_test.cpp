@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "base/cp866.h"
 
 namespace {
@@ -55,6 +57,23 @@ TEST(KeyScript, QuotedTextTypesEveryCharacter) {
     for (size_t i = 0; i < typed.size(); ++i) {
         EXPECT_EQ(actions[i].kind, ScriptAction::kKey);
         EXPECT_EQ(actions[i].character, static_cast<uint8_t>(typed[i])) << i;
+    }
+}
+
+TEST(KeyScript, AQuoteBeforeABlankStartsATextOnlyWhenItCloses) {
+    const struct {
+        const char* script;
+        std::vector<int> characters;
+    } cases[] = {
+        {R"(" ab")", {' ', 'a', 'b'}},
+        {R"("  " x)", {' ', ' ', 'x'}},
+        {R"(" Enter)", {'"', 13}},
+        {"\" x\n\"", {'"', 'x', '"'}},  // the closing quote must be on the same line
+    };
+    for (const auto& c : cases) {
+        std::vector<int> typed;
+        for (const ScriptAction& a : Parse(c.script)) typed.push_back(a.character);
+        EXPECT_EQ(typed, c.characters) << c.script;
     }
 }
 

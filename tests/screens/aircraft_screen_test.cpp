@@ -2,7 +2,9 @@
 // the extents measured for the fit command, and a model that cannot compute.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "base/cp866.h"
@@ -10,6 +12,7 @@
 #include "model/aircraft_params.h"
 #include "model/airframe.h"
 #include "model/engine.h"
+#include "model/propeller.h"
 #include "model/result_panels.h"
 #include "screen_fixture.h"
 #include "screens/aircraft_screen.h"
@@ -101,6 +104,71 @@ TEST_F(AircraftScreenTest, PanelValueThatCannotBeComputedShowsDashes) {
     const RecordedBatch panel = CurrentBatch();
     ASSERT_FALSE(panel.texts.empty());
     EXPECT_EQ(panel.texts[0].text, "Взлетная масса, кг"_cp + std::string(14, ' ') + "   -----");
+}
+
+TEST_F(AircraftScreenTest, TakeoffThatCannotHappenShowsDashesLikeTheMaximumSpeed) {
+    Aircraft.engineKind = 1;
+    Aircraft.thrustPerEngine = 0;
+    CalculateAircraft();
+    DrawResultPanel(PerformancePanel);
+    const RecordedBatch panel = CurrentBatch();
+    ASSERT_EQ(panel.texts.size(), 8u);
+    for (size_t line : {0u, 5u, 6u})  // maximum speed, take-off run, take-off distance
+        EXPECT_EQ(panel.texts[line].text.substr(32), "   -----") << line;
+}
+
+TEST_F(AircraftScreenTest, EveryCurveStaysInsideItsGraph) {
+    const struct {
+        const char* what;
+        void (*change)();
+    } cases[] = {
+        {"the default aircraft", [] {}},
+        {"a huge span", [] { Aircraft.wingSpan = 1000; }},
+        {"a huge engine", [] { Aircraft.enginePower = 1e7f; }},
+        {"constant thrust", [] { Aircraft.engineKind = 1; }},
+    };
+    const SheetBox graphs[] = {SheetLayout.polarGraph, SheetLayout.powerGraph, SheetLayout.thrustGraph,
+                               SheetLayout.efficiencyGraph, SheetLayout.climbGraph};
+    const auto inside = [](const SheetBox& b, const RecordedPoint& p) {
+        return p.x >= b.left - 1e-3 && p.x <= b.right + 1e-3 && p.y >= b.bottom - 1e-3 && p.y <= b.top + 1e-3;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        InitEngineModel();
+        SetAircraftDefaults();
+        c.change();
+        CalculateAircraft();
+        RecordOutput(false);
+        DrawAircraftScreen();
+        ASSERT_EQ(RecordedBatches.size(), 24u);
+        for (size_t b = 5; b < 21; ++b) {
+            if (RecordedBatches[b].colour == 15) continue;  // axes
+            for (const auto& line : RecordedBatches[b].polylines)
+                for (const RecordedPoint& p : line)
+                    EXPECT_TRUE(std::any_of(std::begin(graphs), std::end(graphs),
+                                            [&](const SheetBox& g) { return inside(g, p); }))
+                        << "batch " << b << " at " << p.x << ", " << p.y;
+        }
+    }
+}
+
+// The drag and climb graphs recalculate the aircraft; redraws of an unchanged aircraft
+// settle on one record, and a propeller that changed under an unchanged record is
+// calculated anew.
+TEST_F(AircraftScreenTest, GraphsRecalculateWhenThePropellerChangesUnderTheSameRecord) {
+    InitEngineModel();
+    SetAircraftDefaults();
+    CalculateAircraft();
+    RecordOutput(false);
+    for (int pass = 0; pass < 3; ++pass) DrawAircraftScreen();
+    const AircraftParams first = Aircraft;
+    DrawAircraftScreen();
+    EXPECT_EQ(std::memcmp(&first, &Aircraft, sizeof Aircraft), 0);
+    for (float& e : PropellerTable.curEfficiency) e *= 0.8f;
+    DrawAircraftScreen();
+    EXPECT_LT(Aircraft.maxClimbRate, first.maxClimbRate);
+    EXPECT_NE(std::memcmp(first.sweepClimbRate, Aircraft.sweepClimbRate, sizeof first.sweepClimbRate), 0);
+    LoadDefaultPropeller();
 }
 
 TEST_F(AircraftScreenTest, ExtentsSpanTitleGraphsAndPanels) {

@@ -1,7 +1,10 @@
 // Graph mapping, automatic tick steps and labels, and graphs whose range cannot be mapped.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "base/cp866.h"
 #include "kernel/display_list.h"
@@ -91,6 +94,44 @@ TEST_F(GraphAxesTest, MappingKeepsTheRangeInsideTheFrame) {
     EXPECT_NEAR(high.x, 200 - 4 * s, 1e-4);
     EXPECT_NEAR(low.y, -110 + 2 * s, 1e-4);
     EXPECT_NEAR(high.y, -30 - 2 * s, 1e-4);
+}
+
+TEST_F(GraphAxesTest, CurvesAreCutAtTheAxesAndAtTheFrame) {
+    struct Case {
+        const char* what;
+        std::vector<std::array<double, 2>> points;  // data units, ranges 0..100 and 0..10
+        size_t polylines;
+    };
+    const Case cases[] = {
+        {"inside", {{10, 1}, {50, 5}, {90, 9}}, 1},
+        {"dips below the speed axis", {{10, 5}, {20, -5}, {30, 5}}, 2},
+        {"runs above the top edge", {{10, 5}, {20, 1000}}, 1},
+        {"runs beyond the right edge and back", {{90, 5}, {500, 5}, {90, 6}}, 2},
+        {"left of the y axis", {{-50, 5}, {50, 5}}, 1},
+        {"wholly below", {{10, -5}, {20, -6}}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AxesFor(0, 100, 0, 10);
+        const SheetPoint origin = GraphPoint(0, 0);
+        ClearList();
+        StartGraphCurve();
+        for (const auto& p : c.points) AddGraphPoint(p[0], p[1]);
+        FinishList();
+        const RecordedBatch curve = CurrentBatch();
+        EXPECT_EQ(curve.polylines.size(), c.polylines);
+        for (const auto& line : curve.polylines) {
+            EXPECT_GE(line.size(), 2u);
+            for (const RecordedPoint& p : line) {
+                EXPECT_GE(p.x, origin.x - 1e-3);
+                EXPECT_LE(p.x, 200 + 1e-3);
+                EXPECT_GE(p.y, origin.y - 1e-3);
+                EXPECT_LE(p.y, -30 + 1e-3);
+            }
+        }
+        if (std::string(c.what) == "inside")  // untouched where nothing is cut
+            EXPECT_FLOAT_EQ(curve.polylines[0][1].x, static_cast<float>(GraphPoint(50, 5).x));
+    }
 }
 
 TEST_F(GraphAxesTest, UnusableRangeDrawsFrameAndAxesOnly) {

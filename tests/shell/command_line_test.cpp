@@ -53,8 +53,8 @@ TEST(CommandLine, PlatformOptionsAreNotParameters) {
 TEST(CommandLine, EveryOtherArgumentCountsAsParameter) {
     CommandLine line;
     std::string error;
-    ASSERT_TRUE(Parse({"x", "--headless", "-q", "--unknown", "PLANE.AER"}, line, error));
-    EXPECT_EQ(line.parameters, (std::vector<std::string>{"x", "-q", "--unknown", "PLANE.AER"}));
+    ASSERT_TRUE(Parse({"x", "--headless", "-q", "--", "PLANE.AER"}, line, error));
+    EXPECT_EQ(line.parameters, (std::vector<std::string>{"x", "-q", "--", "PLANE.AER"}));
 }
 
 TEST(CommandLine, KeySourcesKeepTheirOrder) {
@@ -80,6 +80,33 @@ struct BadLine {
     const char* errorPart;
 };
 
+TEST(CommandLine, AWindowScreenFollowsTheUsableDesktop) {
+    const struct {
+        std::vector<const char*> arguments;
+        int desktopWidth, desktopHeight;
+        int width, height, scale;
+    } cases[] = {
+        {{}, 1920, 1050, 1280, 960, 1},
+        {{}, 1024, 768, 1024, 768, 1},
+        {{}, 1366, 740, 800, 600, 1},      // 1024x768 is too high for a laptop's desktop
+        {{}, 2560, 1400, 1600, 1200, 1},
+        {{}, 600, 400, 640, 480, 1},       // nothing fits: the smallest
+        {{"--scale", "2"}, 1920, 1050, 640, 480, 2},
+        {{"--scale", "2"}, 2560, 1400, 800, 600, 2},
+        {{"--size", "1024x768"}, 1920, 1050, 1024, 768, 2},
+        {{"--size", "700x500", "--scale", "3"}, 1920, 1050, 700, 500, 3},
+    };
+    for (const auto& c : cases) {
+        CommandLine line;
+        std::string error;
+        ASSERT_TRUE(Parse(c.arguments, line, error)) << error;
+        ChooseWindowScreen(line, c.desktopWidth, c.desktopHeight);
+        EXPECT_EQ(line.width, c.width) << c.desktopWidth << "x" << c.desktopHeight;
+        EXPECT_EQ(line.height, c.height) << c.desktopWidth << "x" << c.desktopHeight;
+        EXPECT_EQ(line.scale, c.scale) << c.desktopWidth << "x" << c.desktopHeight;
+    }
+}
+
 TEST(CommandLine, MalformedLinesAreRefusedWithAReason) {
     const BadLine cases[] = {
         {{"--size"}, "--size needs a value"},
@@ -98,6 +125,9 @@ TEST(CommandLine, MalformedLinesAreRefusedWithAReason) {
         {{"--script", ""}, "--script needs a file name"},
         {{"--screenshot="}, "--screenshot needs a file name"},
         {{"--dump"}, "--dump needs a value"},
+        // A mistyped option is no parameter: it would silently skip the help screen.
+        {{"--bogus"}, "unknown option --bogus"},
+        {{"x", "--sise=800x600"}, "unknown option --sise"},
     };
     for (const BadLine& bad : cases) {
         CommandLine line;

@@ -96,6 +96,12 @@ std::vector<uint8_t> PanelWithPrompt(const std::string& text) {
     return PanelPixels();
 }
 
+std::vector<uint8_t> PanelWithKeyMessage(const std::string& text) {
+    ShowPrompt(0, text);
+    ShowAnyKeyHint();
+    return PanelPixels();
+}
+
 bool RotationNear(const double a[3][3], const double b[3][3], double tolerance) {
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j)

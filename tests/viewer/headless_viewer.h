@@ -33,6 +33,8 @@ extern std::vector<uint8_t> ScreenAtKeyRead;  // the whole screen, row by row
 uint8_t PixelOfSnapshot(const std::vector<uint8_t>& screen, int x, int y);
 // The panel showing exactly one prompt line 0.
 std::vector<uint8_t> PanelWithPrompt(const std::string& text);
+// The same for a message that waits for a key (it says so on the last panel line).
+std::vector<uint8_t> PanelWithKeyMessage(const std::string& text);
 
 class HeadlessViewer : public HeadlessTest {
 protected:

@@ -253,7 +253,7 @@ TEST_F(Navigation, CtrlDShowsTheUndefinedProcedureAndWaitsForAKey) {
     Keys("Ctrl-D x Esc");  // "x" is the key the message waits for
     SnapshotPanelAtKeyRead(2);
     EXPECT_EQ(Choose(), 27);
-    EXPECT_EQ(PanelAtKeyRead, PanelWithPrompt(std::string("Не определена процедура "_cp) + "WID_DELLAST"));
+    EXPECT_EQ(PanelAtKeyRead, PanelWithKeyMessage(std::string("Не определена процедура "_cp) + "WID_DELLAST"));
     EXPECT_EQ(View.gridStep[0], 0);  // the "x" did not reach the grid command
 }
 

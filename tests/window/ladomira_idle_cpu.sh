@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Measures the processor time ladomira uses while it waits at the main menu in a real
-# window under Xvfb: prints the share of one core over SECONDS (default 5). A
-# measurement, not a test: it prints the figure and always succeeds when it can run.
+# Measures what ladomira costs while it waits at the main menu in a real window under
+# Xvfb, over SECONDS (default 5): the share of one core it uses and, where strace is
+# installed, the system calls it makes meanwhile (each one a wake-up). A measurement,
+# not a test: it prints the figures and always succeeds when it can run.
 # Usage: ladomira_idle_cpu.sh LADOMIRA [SECONDS]
 set -euo pipefail
 program=$(realpath "$1")
@@ -16,7 +17,15 @@ sleep 1
 
 hz=$(getconf CLK_TCK)
 before=$(app_ticks)
-sleep "$seconds"
+if command -v strace >/dev/null; then
+    # strace shows each thread's call in progress when it attaches and detaches: those
+    # are not counted.
+    timeout -s INT "$seconds" strace -f -qq -p "$app_pid" -o "$work/calls.txt" 2>/dev/null || true
+    calls=$(grep -cv -e 'resumed>' -e '<unfinished \.\.\.>' -e '<detached \.\.\.>' "$work/calls.txt" || true)
+    echo "idle at the main menu: $calls system calls in $seconds s"
+else
+    sleep "$seconds"
+fi
 after=$(app_ticks)
 awk -v t=$((after - before)) -v hz="$hz" -v s="$seconds" \
-    'BEGIN { printf "idle at the main menu: %.2f s of processor time in %d s = %.2f %% of a core\n", t / hz, s, 100 * t / hz / s }'
+    'BEGIN { printf "idle at the main menu: %.2f s of processor time in %d s = %.3f %% of a core\n", t / hz, s, 100 * t / hz / s }'

@@ -15,7 +15,7 @@ cd "$work/window"
 # The window system's own libraries keep memory to the end in a sanitizer build; leaks
 # are checked in the headless half.
 ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
-    "$program" --scale 1 --screenshot screen.png --dump aircraft.json >out.txt 2>err.txt &
+    "$program" --size 640x480 --scale 1 --screenshot screen.png --dump aircraft.json >out.txt 2>err.txt &
 app_pid=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$app_pid" | head -n 1)
 xdotool windowfocus --sync "$window"

@@ -10,14 +10,21 @@
 
 const char* const kCalcUsage =
     "Usage: ladomira-calc [FILE.AER] [--wnh FILE.WNH] [--set FIELD=VALUE]... [--passes N]\n"
-    "                     [--json] [--table OUT.TXT] [--save OUT.AER] [--help]\n"
+    "                     [--json] [--table OUT.TXT] [--save OUT.AER] [--fit maxSpeed=KMH]\n"
+    "       ladomira-calc [FILE.AER] ... --sweep FIELD=FROM:TO:N... | --batch FILE|-\n"
+    "                     [--columns LIST] [--format csv|jsonl|table] [--jobs N]\n"
+    "                     [--where CONSTRAINTS] [--best FIELD|-FIELD] [--chart OUT.svg|.pdf|.png]\n"
+    "       ladomira-calc [FILE.AER] ... --sensitivity [--json]\n"
     "\n"
     "Calculates an aircraft (the built-in default one without FILE.AER) and prints its\n"
-    "result panels, or every field of the aircraft as JSON.\n"
+    "result panels, or every field of the aircraft as JSON; or runs a trade study over\n"
+    "many variants of it, each calculated exactly as a single run with the same inputs.\n"
+    "Fields are named as in --json and hold storage units (W, rev/s, m, m/s, kg, N, ...).\n"
     "\n"
+    "One aircraft:\n"
     "  --wnh FILE.WNH     read a propeller characteristic after the aircraft file\n"
-    "  --set FIELD=VALUE  set an input field, in storage units (W, rev/s, m, kg, ...);\n"
-    "                     repeatable, applied after the files and before the passes\n"
+    "  --set FIELD=VALUE  set an input field; repeatable, applied after the files and\n"
+    "                     before the passes            e.g. --set wingSpan=7.2\n"
     "  --passes N         run N calculation passes (default: until the take-off mass\n"
     "                     changes by less than 1e-6 relative, at most 100)\n"
     "  --json             print every field as one JSON object\n"
@@ -25,9 +32,41 @@ const char* const kCalcUsage =
     "  --save OUT.AER     write the aircraft file after the calculation\n"
     "  --fit maxSpeed=KMH find the other additional drag area (m²) that gives this\n"
     "                     known maximum speed, keep it and print it with the results\n"
+    "\n"
+    "Studies (the files, --set and --passes apply to every variant):\n"
+    "  --sweep FIELD=FROM:TO:N   N evenly spaced values of an input field; repeat it for\n"
+    "                     a grid (the first field changes fastest)\n"
+    "                     e.g. --sweep wingSpan=5:9:41 --sweep enginePower=12000:24000:4\n"
+    "  --batch FILE|-     variants as JSON Lines, one object of field values per line with\n"
+    "                     an optional \"id\"; one result line per input line, in order; a\n"
+    "                     line that cannot be read gives {\"line\":N,\"error\":...}\n"
+    "                     e.g. echo '{\"id\":1,\"wingSpan\":7}' | ladomira-calc --batch -\n"
+    "  --columns LIST     the results to print (default: takeoffMass and the performance\n"
+    "                     panel's figures); swept fields come first\n"
+    "                     e.g. --columns maxSpeed,maxClimbRate,takeoffDistance\n"
+    "  --format F         csv, jsonl or table (default: table on a terminal, csv otherwise;\n"
+    "                     jsonl for --batch); figures that cannot be computed are empty or\n"
+    "                     null; CSV and JSON values read back as the stored numbers\n"
+    "  --jobs N           worker processes (default: one per processor); the output is the\n"
+    "                     same as with --jobs 1                     e.g. --jobs 8\n"
+    "  --where LIST       keep the variants that meet every constraint FIELD OP NUMBER,\n"
+    "                     OP one of >= <= > < == !=\n"
+    "                     e.g. --where \"maxClimbRate>=2.5,takeoffDistance<=400\"\n"
+    "  --best FIELD|-FIELD  print only the variant with the highest value of FIELD (the\n"
+    "                     lowest with -FIELD) among those that meet --where\n"
+    "                     e.g. --best -takeoffRun\n"
+    "  --chart OUT        draw the chosen results against the first swept field, one curve\n"
+    "                     per value of the other swept fields (all variants), as SVG, PDF\n"
+    "                     or PNG                                   e.g. --chart span.svg\n"
+    "  --sensitivity      elasticities of the main results to each real input of the forms\n"
+    "                     (central differences, steps of ±5 %), sorted by magnitude;\n"
+    "                     JSON with --json\n"
+    "\n"
+    "A progress bar is shown on a terminal for studies longer than a second.\n"
     "  --help             show this text\n"
     "\n"
-    "Exit status: 0 on success, 1 on a file error, 2 on a usage error.\n";
+    "Exit status: 0 on success; 1 on a file error, a batch line that failed, or no variant\n"
+    "meeting the constraints of --best; 2 on a usage error.\n";
 
 namespace {
 
@@ -110,17 +149,21 @@ bool ParseOption(const std::vector<std::string>& args, std::size_t& i, CalcOptio
     bool hasInline = equals != std::string::npos;
     std::string name = hasInline ? arg.substr(0, equals) : arg;
     std::string inlineValue = hasInline ? arg.substr(equals + 1) : "";
-    if (name == "--help" || name == "--json") {
+    bool* flag = name == "--help"          ? &options.help
+                 : name == "--json"        ? &options.json
+                 : name == "--sensitivity" ? &options.study.sensitivity
+                                           : nullptr;
+    if (flag != nullptr) {
         if (hasInline) {
             error = name + " takes no value";
             return false;
         }
-        (name == "--help" ? options.help : options.json) = true;
+        *flag = true;
         return true;
     }
     std::string value;
     if (name == "--wnh" || name == "--table" || name == "--save" || name == "--set" ||
-        name == "--passes" || name == "--fit") {
+        name == "--passes" || name == "--fit" || IsStudyOption(name)) {
         if (!TakeValue(args, i, name, inlineValue, hasInline, value, error)) return false;
     } else {
         error = "unknown option '" + arg + "'";
@@ -131,6 +174,7 @@ bool ParseOption(const std::vector<std::string>& args, std::size_t& i, CalcOptio
     if (name == "--save") options.saveFile = value;
     if (name == "--passes") return ParsePasses(value, options.passes, error);
     if (name == "--fit") return ParseFit(value, options.fitMaxSpeed, error);
+    if (IsStudyOption(name)) return ParseStudyOption(name, value, options.study, error);
     if (name == "--set") {
         FieldSetting setting;
         if (!ParseSetting(value, setting, error)) return false;
@@ -155,5 +199,7 @@ bool ParseCalcOptions(const std::vector<std::string>& args, CalcOptions& options
             return false;
         }
     }
-    return true;
+    bool writesFiles = !options.tableFile.empty() || !options.saveFile.empty();
+    return CheckStudyOptions(options.study, options.json, writesFiles, options.fitMaxSpeed > 0,
+                             error);
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "study_options.h"
+
 struct FieldSetting {
     std::string field;
     double value;
@@ -19,11 +21,13 @@ struct CalcOptions {
     std::string tableFile;              // --table
     std::string saveFile;               // --save
     double fitMaxSpeed = 0;             // --fit maxSpeed=KMH, in km/h; 0: no fit
+    StudyOptions study;                 // sweeps, batch, sensitivity and their outputs
     bool help = false;
 };
 
 // Parses the arguments after the program name. False with a one-line message on a
-// usage error (unknown option, missing or bad value, unknown or result field).
+// usage error (unknown option, missing or bad value, unknown or result field, options
+// that do not go together).
 bool ParseCalcOptions(const std::vector<std::string>& args, CalcOptions& options,
                       std::string& error);
 

@@ -21,11 +21,11 @@
 #include "model/performance.h"
 #include "model/propeller.h"
 #include "model/result_panels.h"
+#include "sensitivity.h"
+#include "study_run.h"
 
 namespace {
 
-constexpr int kMaxSettlingPasses = 100;
-constexpr double kSettledChange = 1e-6;
 constexpr std::size_t kLabelWidth = 32;
 constexpr int kValueWidth = 8;
 
@@ -47,43 +47,32 @@ bool ReadInput(const std::string& path, Reader reader, std::ostream& err) {
     return true;
 }
 
-// A pitch entered or read is kept within the propeller's range and interpolated.
-void ApplyPitch() {
-    AircraftParams& a = Aircraft;
-    if (a.propPitch < a.pitchMin) a.propPitch = a.pitchMin;
-    if (a.propPitch > a.pitchMax) a.propPitch = a.pitchMax;
-    SetPropellerPitch(a.propPitch);
-}
+}  // namespace
 
 // Settings act as entries in the forms: a pitch is kept in range and interpolated,
 // a canopy height gives the canopy its frontal area.
-void ApplySettings(const CalcOptions& options) {
+void ApplyFieldSettings(const std::vector<FieldSetting>& settings) {
     AircraftParams& a = Aircraft;
-    for (const FieldSetting& setting : options.settings) {
+    for (const FieldSetting& setting : settings) {
         const AircraftField* field = FindAircraftField(setting.field);
         if (field == nullptr || !SetAircraftInput(*field, setting.value)) continue;
-        if (setting.field == "propPitch") ApplyPitch();
+        if (setting.field == "propPitch") ApplyPropellerPitch();
         if (setting.field == "canopyHeight")
             a.canopyArea = Single(0.8 * a.canopyHeight * a.fuselageWidth);
     }
 }
 
-bool MassSettled(double before, double after) {
-    if (after == before || (std::isnan(before) && std::isnan(after))) return true;
-    return std::fabs(after - before) < kSettledChange * std::fabs(before);
-}
-
-int RunPasses(int requested) {
+int RunCalculationPasses(int requested) {
     if (requested > 0) {
         for (int pass = 0; pass < requested; ++pass) CalculateAircraft();
         return requested;
     }
-    for (int pass = 1;; ++pass) {
-        double before = Aircraft.takeoffMass;
-        CalculateAircraft();
-        if (MassSettled(before, Aircraft.takeoffMass) || pass >= kMaxSettlingPasses) return pass;
-    }
+    int passes = 0;
+    SettleAircraft(passes);
+    return passes;
 }
+
+namespace {
 
 bool WriteOutput(const std::string& path, const std::string& contents, std::ostream& err) {
     int cause = 0;
@@ -109,13 +98,15 @@ std::string PanelValue(double value) {
 }
 
 bool LoadInputs(const CalcOptions& options, std::ostream& err) {
+    BindNullDevice();
+    InitEngineModel();
+    SetAircraftDefaults();
     if (!options.aircraftFile.empty()) {
         if (!ReadInput(options.aircraftFile, ReadAircraftFile, err)) return false;
-        SetPropellerPitch(Aircraft.propPitch);
+        ApplyPropellerPitch();
     }
     if (!options.propellerFile.empty()) {
         if (!ReadInput(options.propellerFile, ReadPropellerFile, err)) return false;
-        SetPropellerPitch(Aircraft.propPitch);
     }
     return true;
 }
@@ -158,13 +149,17 @@ std::string PanelsText() {
     return text;
 }
 
+bool PrepareAircraft(const CalcOptions& options, std::ostream& err) {
+    if (!LoadInputs(options, err)) return false;
+    ApplyFieldSettings(options.settings);
+    return true;
+}
+
 int RunCalc(const CalcOptions& options, std::ostream& out, std::ostream& err) {
-    BindNullDevice();
-    InitEngineModel();
-    SetAircraftDefaults();
-    if (!LoadInputs(options, err)) return 1;
-    ApplySettings(options);
-    int passes = RunPasses(options.passes);
+    if (options.study.sensitivity) return RunSensitivity(options, out, err);
+    if (IsStudy(options.study)) return RunStudy(options, out, err);
+    if (!PrepareAircraft(options, err)) return 1;
+    int passes = RunCalculationPasses(options.passes);
     bool fit = options.fitMaxSpeed > 0;
     if (fit && !FitMaxSpeed(options.fitMaxSpeed, err)) return 1;
 

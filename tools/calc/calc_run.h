@@ -10,6 +10,19 @@
 // reported as one line on `err`). Output files are written completely or not at all.
 int RunCalc(const CalcOptions& options, std::ostream& out, std::ostream& err);
 
+// Starts the model with its defaults, reads the input files and applies the settings
+// of the command line: the aircraft as a single run calculates it. False (with one line
+// on `err`) on a file error.
+bool PrepareAircraft(const CalcOptions& options, std::ostream& err);
+
+// Sets input fields as entries in the forms would (a pitch is kept within the
+// propeller's range and interpolated, a canopy height gives the canopy its area).
+void ApplyFieldSettings(const std::vector<FieldSetting>& settings);
+
+// Runs `requested` calculation passes, or with 0 until the take-off mass settles (at
+// most 100); returns the number run.
+int RunCalculationPasses(int requested);
+
 // The three result panels as the terminal shows them (UTF-8, a value that cannot be
 // computed as "—").
 std::string PanelsText();

@@ -3,6 +3,7 @@
 // pixel, the native headless program's screenshot of the same keys; files saved in the
 // page must equal the native program's. Usage: node browser_test.mjs SITE NATIVE_PROGRAM
 import { chromium } from 'playwright-core';
+import { unzipSync } from 'fflate';
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import http from 'node:http';
@@ -196,10 +197,15 @@ async function main() {
   try {
     for (const s of scenarios) await check(s.name, () => screenScenario(context, s));
     await check('a save appears in the file panel and downloads as the native save', () => saveScenario(context));
+    await check('a script shot is a PNG of the working folder with the native pixels', () => shotScenario(context));
+    await check('a key script the program refuses is said in the page', () => badScriptScenario(context));
     await check('an uploaded aircraft is loaded through the selector', () => uploadScenario(context));
     await check('an uploaded file that is no aircraft gets the program\'s error', () => badUploadScenario(context));
     await check('a name the program cannot hold is refused in the page', () => badNameScenario(context));
     await check('a saved file is still there after a reload', () => persistenceScenario(context));
+    await check('a refused write to the browser storage is said in the page', () => refusedStorageScenario(context));
+    await check('leaving with unsaved changes asks first', () => leaveScenario(context));
+    await check('the ended program says so and starts again', () => restartScenario(context));
   } finally {
     await context.close();
     server.close();
@@ -222,6 +228,10 @@ async function saveScenario(context) {
   expectSame('files in the panel', (await panelFiles(page)).join(), 'PLANE.AER');
   const saved = await downloadFromPanel(page, 'PLANE.AER');
   expectSame('downloaded file', Buffer.compare(saved, fs.readFileSync(path.join(folder, 'PLANE.AER'))), 0);
+  const [zip] = await Promise.all([page.waitForEvent('download'), page.click('#download-all')]);
+  const zipped = unzipSync(fs.readFileSync(await zip.path()));
+  expectSame('files in the zip', Object.keys(zipped).join(), 'PLANE.AER');
+  expectSame('zipped file', Buffer.compare(Buffer.from(zipped['PLANE.AER']), saved), 0);
   await page.close();
 }
 
@@ -282,6 +292,79 @@ async function persistenceScenario(context) {
   expectSame('file after the reload', Buffer.compare(await downloadFromPanel(page, 'PLANE.AER'), saved), 0);
   const inFolder = await page.evaluate(() => [...document.querySelectorAll('#file-list .name')].length);
   expectSame('listed once', inFolder, 1);
+  await page.close();
+}
+
+async function shotScenario(context) {
+  const png = runNative('Space', nativeFolder());
+  const page = await openPage(context, { keys: 'shot HELP.PNG Space shot MENU.PNG' });
+  expectSame('files in the panel', (await panelFiles(page)).join(), 'HELP.PNG,MENU.PNG');
+  const shot = await downloadFromPanel(page, 'MENU.PNG');
+  expectSame('PNG signature', shot.subarray(1, 4).toString(), 'PNG');
+  expectSame('differing pixels of the canvas', await differingPixels(page, png), 0);
+  expectSame('differing pixels of the shot', await differingPixels(page, shot), 0);
+  await page.close();
+}
+
+async function badScriptScenario(context) {
+  const page = await context.newPage();
+  await page.goto(`${context.siteUrl}?store=memory&keys=${encodeURIComponent('Space Frobnicate')}`);
+  await page.waitForSelector('#ended:not([hidden])');
+  const message = await page.textContent('#message');
+  if (!message.includes('column')) throw new Error(`message: ${message}`);
+  await page.close();
+}
+
+async function refusedStorageScenario(context) {
+  const page = await context.newPage();
+  await page.addInitScript(() => {
+    IDBObjectStore.prototype.put = function () { throw new DOMException('full', 'QuotaExceededError'); };
+  });
+  await page.goto(`${context.siteUrl}?keys=${encodeURIComponent(saveKeys)}`);
+  await untilWaiting(page, 0);
+  for (const step of [pressKeys('Control+z', '1'), typeText('FULL'), pressKeys('Enter', 'Enter')]) await act(page, step);
+  await page.waitForFunction(() => document.getElementById('message').textContent.includes('QuotaExceededError'));
+  if (!(await panelFiles(page)).includes('FULL.AER')) throw new Error('the file is not kept in the page');
+  await page.close();
+}
+
+// Whether closing the page asks; the question is dismissed, so the page stays open.
+async function closingAsks(page) {
+  let asked = false;
+  page.once('dialog', (dialog) => { asked = dialog.type() === 'beforeunload'; dialog.dismiss(); });
+  await page.close({ runBeforeUnload: true });
+  await new Promise((resolve) => setTimeout(resolve, 500));
+  return asked;
+}
+
+async function leaveScenario(context) {
+  const unchanged = await openPage(context, { keys: 'Space' });
+  await unchanged.click('#canvas');  // a page asks only after the user has acted on it
+  expectSame('asked without changes', await closingAsks(unchanged), false);
+  const changed = await openPage(context, { keys: 'Space' });
+  await changed.focus('#canvas');
+  for (const step of [pressKeys('1', '1', '1'), typeText('9.5'), pressKeys('Enter', 'Escape', 'Escape')]) await act(changed, step);
+  await changed.click('#canvas');
+  expectSame('page title', await changed.title(), 'Ладомира — без имени *');
+  expectSame('asked with unsaved changes', await closingAsks(changed), true);
+  await changed.close();
+  const saved = await openPage(context, { keys: saveKeys });
+  for (const step of saveSteps) await act(saved, step);
+  await saved.click('#canvas');
+  expectSame('asked after the save', await closingAsks(saved), false);
+}
+
+async function restartScenario(context) {
+  const png = runNative('Space', nativeFolder());
+  const page = await context.newPage();
+  await page.goto(`${context.siteUrl}?store=memory&keys=Space+Esc&folder=${encodeURIComponent(nativeFolder())}`);
+  await page.waitForSelector('#ended:not([hidden])');
+  expectSame('state', await page.evaluate(() => document.body.dataset.state), 'ended');
+  await page.click('#restart');
+  await untilWaiting(page, 0);  // at the help screen: the address's keys are not typed again
+  await page.focus('#canvas');
+  await act(page, pressKeys('Space'));
+  expectSame('differing pixels', await differingPixels(page, png), 0);
   await page.close();
 }
 

@@ -1,0 +1,266 @@
+// Trade studies in process: every variant is the single run with the same inputs, to
+// the last bit; jobs, batch lines, constraints, charts and sensitivities.
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "calc_options.h"
+#include "calc_run.h"
+#include "calc_test_support.h"
+#include "progress_bar.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+class StudyRunTest : public CalcInProcessTest {
+protected:
+    std::vector<Json> Rows() const {
+        std::vector<Json> rows;
+        std::istringstream lines(out);
+        for (std::string line; std::getline(lines, line);) rows.push_back(Json::parse(line));
+        return rows;
+    }
+
+    // The single run with `settings` added to `base`, as JSON.
+    Json SingleRun(std::vector<std::string> base, const Json& row, const std::vector<std::string>& swept) {
+        for (const std::string& field : swept) {
+            char value[40];
+            std::snprintf(value, sizeof value, "%.9g", row[field].get<double>());
+            base.insert(base.end(), {"--set", field + "=" + value});
+        }
+        base.push_back("--json");
+        EXPECT_EQ(Run(base), 0) << err;
+        return Json::parse(out);
+    }
+};
+
+const char* const kResults = "takeoffMass,maxSpeed,maxClimbRate,minSpeed,liftoffSpeed,"
+                             "takeoffRun,takeoffDistance,minDrag,htRootChord,propSpeed,cx0,fuelMass";
+
+void ExpectSameResults(const Json& variant, const Json& single) {
+    for (auto member = variant.begin(); member != variant.end(); ++member) {
+        if (!single.contains(member.key())) continue;
+        const Json& expected = single[member.key()];
+        if (expected.is_null()) {
+            EXPECT_TRUE(member.value().is_null()) << member.key();
+            continue;
+        }
+        ASSERT_FALSE(member.value().is_null()) << member.key();
+        // Both texts are the shortest that read back as the stored float.
+        EXPECT_EQ(member.value().get<float>(), expected.get<float>()) << member.key();
+    }
+}
+
+}  // namespace
+
+// A grid over the span and the pitch (beyond the propeller's range too, where the pitch
+// is kept within it), on an aircraft read from a file with a setting on top: each row
+// is the single run with those inputs, in one process and in three workers.
+TEST_F(StudyRunTest, EveryVariantIsTheSingleRunToTheLastBit) {
+    ASSERT_EQ(Run({"--set", "wingLayout=2", "--set", "wingRootChord=0.9", "--save",
+                   Path("bi.AER")}),
+              0)
+        << err;
+    std::vector<std::string> base = {Path("bi.AER"), "--set", "enginePower=18000"};
+    for (const char* jobs : {"1", "3"}) {
+        SCOPED_TRACE(jobs);
+        std::vector<std::string> args = base;
+        args.insert(args.end(), {"--sweep", "wingSpan=4.5:7.9:4", "--sweep", "propPitch=0.7:1.7:3",
+                                 "--columns", kResults, "--format", "jsonl", "--jobs", jobs});
+        ASSERT_EQ(Run(args), 0) << err;
+        std::vector<Json> rows = Rows();
+        ASSERT_EQ(rows.size(), 12u);
+        EXPECT_EQ(rows[1]["propPitch"], rows[0]["propPitch"]);  // the first sweep changes fastest
+        for (const Json& row : rows) {
+            SCOPED_TRACE(row.dump());
+            ExpectSameResults(row, SingleRun(base, row, {"wingSpan", "propPitch"}));
+        }
+    }
+}
+
+// Several workers give the very rows of one process, in the same order, for a sweep
+// and for a batch with errors among its lines.
+TEST_F(StudyRunTest, JobsChangeNothingButTheSpeed) {
+    std::string batch;
+    for (int i = 0; i < 40; ++i)
+        batch += i % 7 == 3 ? "{\"wingSpan\": \"wide\"}\n"
+                            : "{\"id\": " + std::to_string(i) + ", \"wingSpan\": " +
+                                  std::to_string(5.0 + i * 0.1) + "}\n";
+    WriteText("b.jsonl", batch);
+    for (const std::vector<std::string>& study :
+         {std::vector<std::string>{"--sweep", "wingSpan=5:9:37", "--sweep", "throttle=0.5:1:3"},
+          std::vector<std::string>{"--batch", Path("b.jsonl")}}) {
+        std::vector<std::string> one = study, many = study;
+        one.insert(one.end(), {"--jobs", "1"});
+        many.insert(many.end(), {"--jobs", "4"});
+        int status = Run(one);
+        std::string expected = out;
+        EXPECT_EQ(Run(many), status);
+        EXPECT_EQ(out, expected);
+        EXPECT_GT(out.size(), 1000u);
+    }
+}
+
+TEST_F(StudyRunTest, BatchLinesGiveOneResultEachWithErrorsInPlace) {
+    WriteText("b.jsonl", "{\"id\": \"a\", \"wingSpan\": 7}\r\n"
+                         "{\"wingSpan\": 7, \"maxSpeed\": 40}\n"
+                         "[1, 2]\n"
+                         "{\"id\": 17, \"enginePower\": 20000, \"propPitch\": 1.2}\n"
+                         "{\"engineCount\": 1.5}\n"
+                         "{\"wingSpan\": 7,\n"
+                         "\n"
+                         "{}\n");
+    EXPECT_EQ(Run({"--batch", Path("b.jsonl"), "--columns", "maxSpeed"}), 1);
+    std::vector<Json> rows = Rows();
+    ASSERT_EQ(rows.size(), 8u) << out;
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(rows[i]["line"], i + 1);
+    EXPECT_EQ(rows[0]["id"], "a");
+    EXPECT_EQ(rows[3]["id"], 17);
+    EXPECT_TRUE(rows[0]["maxSpeed"].is_number());
+    EXPECT_TRUE(rows[7]["maxSpeed"].is_number());  // the aircraft as given
+    for (int i : {1, 2, 4, 5, 6}) EXPECT_TRUE(rows[i].contains("error")) << rows[i];
+    EXPECT_NE(rows[1]["error"].get<std::string>().find("not an input field"), std::string::npos);
+    EXPECT_EQ(rows[3]["maxSpeed"], SingleRun({}, Json{{"enginePower", 20000}, {"propPitch", 1.2}},
+                                             {"enginePower", "propPitch"})["maxSpeed"]);
+
+    EXPECT_EQ(Run({"--batch", Path("none.jsonl")}), 1);
+    EXPECT_NE(err.find("none.jsonl"), std::string::npos);
+}
+
+// A variant whose figures cannot be computed shows them empty (CSV) or null (JSON).
+TEST_F(StudyRunTest, FiguresThatCannotBeComputedAreLeftEmpty) {
+    ASSERT_EQ(Run({"--sweep", "extraMassPercent=10:100:2", "--columns", "takeoffMass,maxSpeed",
+                   "--format", "csv", "--passes", "2"}),
+              0);
+    EXPECT_EQ(out.substr(0, out.find('\n')), "extraMassPercent (%),takeoffMass (kg),maxSpeed (m/s)");
+    EXPECT_NE(out.find("\n100,,\n"), std::string::npos) << out;
+    ASSERT_EQ(Run({"--sweep", "extraMassPercent=10:100:2", "--columns", "takeoffMass", "--format",
+                   "jsonl", "--passes", "2"}),
+              0);
+    EXPECT_NE(out.find("{\"extraMassPercent\":100,\"takeoffMass\":null}"), std::string::npos) << out;
+}
+
+TEST_F(StudyRunTest, ConstraintsKeepTheVariantsThatMeetThemAndBestPicksOne) {
+    std::vector<std::string> sweep = {"--sweep", "wingSpan=5:9:41", "--columns",
+                                      "maxClimbRate,takeoffDistance", "--format", "jsonl"};
+    ASSERT_EQ(Run(sweep), 0);
+    std::vector<Json> all = Rows();
+    auto meets = [](const Json& r) {
+        return r["maxClimbRate"].get<double>() >= 1.8 && r["takeoffDistance"].get<double>() <= 760;
+    };
+    std::vector<Json> kept;
+    for (const Json& r : all)
+        if (meets(r)) kept.push_back(r);
+    ASSERT_GT(kept.size(), 2u);
+    ASSERT_LT(kept.size(), all.size());
+
+    std::vector<std::string> where = sweep;
+    where.insert(where.end(), {"--where", "maxClimbRate>=1.8, takeoffDistance<=760"});
+    ASSERT_EQ(Run(where), 0);
+    EXPECT_EQ(Rows(), kept);
+
+    where.insert(where.end(), {"--best", "-takeoffDistance"});
+    ASSERT_EQ(Run(where), 0);
+    Json best = kept[0];
+    for (const Json& r : kept)
+        if (r["takeoffDistance"] < best["takeoffDistance"]) best = r;
+    EXPECT_EQ(Rows(), std::vector<Json>{best});
+
+    where.back() = "maxClimbRate";
+    where.insert(where.end(), {"--where", "takeoffDistance<1"});
+    EXPECT_EQ(Run(where), 1);
+    EXPECT_TRUE(out.empty());
+    EXPECT_NE(err.find("no variant meets"), std::string::npos);
+}
+
+// The header of a table names the columns and their units; the rows line up with it.
+TEST_F(StudyRunTest, TableAndCsvCarryNamesAndUnits) {
+    ASSERT_EQ(Run({"--sweep", "enginePower=10000:20000:3", "--columns", "maxSpeed,sweepCount",
+                   "--format", "table"}),
+              0);
+    std::istringstream lines(out);
+    std::string names, units, row;
+    std::getline(lines, names);
+    std::getline(lines, units);
+    std::getline(lines, row);
+    EXPECT_NE(names.find("enginePower"), std::string::npos);
+    EXPECT_NE(units.find("[W]"), std::string::npos);
+    EXPECT_NE(units.find("[m/s]"), std::string::npos);
+    EXPECT_EQ(row.size(), names.size());
+    EXPECT_EQ(row.find("10000"), names.find("enginePower") + std::string("enginePower").size() - 5);
+}
+
+TEST_F(StudyRunTest, ChartsAreWrittenWholeOrNotAtAll) {
+    struct Case {
+        const char* name;
+        std::string magic;
+    } cases[] = {{"c.svg", "<?xml"}, {"c.pdf", "%PDF"}, {"c.png", "\x89PNG"}};
+    for (const Case& c : cases) {
+        ASSERT_EQ(Run({"--sweep", "wingSpan=5:9:9", "--sweep", "enginePower=12000:20000:3",
+                       "--columns", "maxClimbRate,takeoffRun", "--chart", Path(c.name)}),
+                  0)
+            << err;
+        EXPECT_EQ(ReadText(c.name).substr(0, c.magic.size()), c.magic) << c.name;
+    }
+    EXPECT_EQ(EntryCount(), 3);
+    EXPECT_EQ(Run({"--sweep", "wingSpan=5:9:3", "--chart", Path("none/c.svg")}), 1);
+    EXPECT_NE(err.find("none/c.svg"), std::string::npos);
+    EXPECT_EQ(EntryCount(), 3);
+}
+
+// With the mass entered, the minimum speed goes with the inverse square root of the
+// maximum lift coefficient: its elasticity is -1/2 (to the step's second order).
+TEST_F(StudyRunTest, SensitivitiesAreElasticitiesSortedByMagnitude) {
+    ASSERT_EQ(Run({"--sensitivity", "--json", "--set", "massFromBudget=0", "--set",
+                   "takeoffMass=320"}),
+              0)
+        << err;
+    Json all = Json::parse(out);
+    EXPECT_EQ(all["step"], 0.05);
+    double last = INFINITY;
+    bool found = false;
+    for (const Json& e : all["elasticities"]) {
+        if (e["elasticity"].is_null()) continue;
+        double magnitude = std::fabs(e["elasticity"].get<double>());
+        EXPECT_LE(magnitude, last);
+        last = magnitude;
+        EXPECT_NE(e["input"], "payloadMass");  // not offered when the mass is entered
+        if (e["result"] == "minSpeed" && e["input"] == "profileCyMax") {
+            EXPECT_NEAR(e["elasticity"].get<double>(), -0.5, 0.002);
+            found = true;
+        }
+        if (e["result"] == "takeoffMass") {
+            EXPECT_EQ(e["elasticity"], e["input"] == "takeoffMass" ? 1.0 : 0.0) << e;
+        }
+    }
+    EXPECT_TRUE(found);
+    ASSERT_EQ(Run({"--sensitivity"}), 0);
+    EXPECT_EQ(out.rfind("result ", 0), 0u);
+    EXPECT_NE(out.find("takeoffMass      payloadMass"), std::string::npos) << out;
+}
+
+TEST(ProgressBar, DrawsOnATerminalAfterTheFirstSecondAndClearsItself) {
+    std::ostringstream quiet, shown;
+    ProgressBar off = StartProgress(10, false), on = StartProgress(10, true);
+    off.start -= std::chrono::seconds(2);
+    AdvanceProgress(off, quiet);
+    AdvanceProgress(on, shown);
+    EXPECT_TRUE(quiet.str().empty());
+    EXPECT_TRUE(shown.str().empty());  // not within the first second
+    on.start -= std::chrono::seconds(2);
+    AdvanceProgress(on, shown);
+    EXPECT_NE(shown.str().find(" 20%  2/10 variants"), std::string::npos) << shown.str();
+    AdvanceProgress(on, shown);  // not again within a tenth of a second
+    EXPECT_EQ(shown.str().find("3/10"), std::string::npos);
+    on.drawn -= std::chrono::seconds(1);
+    AdvanceProgress(on, shown);
+    EXPECT_NE(shown.str().find("[############..................]  40%  4/10"), std::string::npos)
+        << shown.str();
+    EndProgress(on, shown);
+    EXPECT_EQ(shown.str().back(), '\r');
+}

@@ -1,0 +1,84 @@
+// Leaving the program with and without unsaved changes, and the names the file menu
+// accepts, through the whole program headless.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "program_run.h"
+
+namespace {
+
+const std::string kPastHelp = "Space ";
+const std::string kSpanTo9 = "1 1 1 \"9\" Enter Esc Esc ";
+// Typed after the way out: had the program gone on, the span would be 99.
+const std::string kWouldChangeSpan = " 1 1 1 \"99\" Enter Esc Esc";
+
+// The names the program left (not the run's own output captures).
+std::vector<std::string> NamesIn(const std::filesystem::path& directory) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+        const std::string name = entry.path().filename().string();
+        if (name != ".stdout" && name != ".stderr") names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(Leaving, EscAsksWhetherToSaveOnlyWhenTheAircraftChanged) {
+    const struct {
+        const char* what;
+        std::string keys;
+        float span;         // at the end
+        bool saved;         // S.AER written
+    } cases[] = {
+        {"nothing changed: Esc ends at once", "Esc" + kWouldChangeSpan, 6.6f, false},
+        {"changed, Esc then 0 ends without saving", kSpanTo9 + "Esc 0" + kWouldChangeSpan, 9, false},
+        {"changed, Esc then 1 saves; Esc then ends at once",
+         kSpanTo9 + "Esc 1 \"S\" Enter Enter Esc Esc" + kWouldChangeSpan, 9, true},
+        {"changed, Esc then another key goes on", kSpanTo9 + "Esc x Esc 1 1 1 \"7\" Enter Esc Esc Esc 0" +
+                                                      kWouldChangeSpan, 7, false},
+        {"saved from the file menu: Esc ends at once",
+         kSpanTo9 + "4 1 \"S\" Enter Enter Esc Esc" + kWouldChangeSpan, 9, true},
+        {"a load counts as saved", "4 1 \"S\" Enter Enter 2 Enter Esc Esc" + kWouldChangeSpan, 6.6f, true},
+    };
+    for (const auto& c : cases) {
+        ScratchDirectory dir;
+        ProgramRun run = RunKeys(kPastHelp + c.keys, dir.path);
+        EXPECT_EQ(run.exitCode, 0) << c.what << "\n" << run.err;
+        EXPECT_FLOAT_EQ(JsonNumber(ReadWholeFile(dir.path / "dump.json"), "wingSpan"), c.span) << c.what;
+        EXPECT_EQ(std::filesystem::exists(dir.path / "S.AER"), c.saved) << c.what;
+    }
+}
+
+TEST(FileNames, ControlCharactersAreRefusedAndTakenOutOfTheName) {
+    const struct {
+        const char* what;
+        std::string typed;  // keys typed into the name
+    } cases[] = {
+        {"Esc inside the name", "\"A\" Esc \"B\""},
+        {"Tab at the end", "\"AB\" Tab"},
+    };
+    for (const auto& c : cases) {
+        ScratchDirectory dir;
+        // The message waits for a key ("x"); the editor comes back with the rest, "AB".
+        ProgramRun run = RunKeys(kPastHelp + "4 1 " + c.typed + " Enter x Enter Enter Esc Esc", dir.path);
+        EXPECT_EQ(run.exitCode, 0) << c.what << "\n" << run.err;
+        EXPECT_EQ(NamesIn(dir.path), (std::vector<std::string>{"AB.AER", "dump.json"})) << c.what;
+    }
+}
+
+TEST(FileNames, NamesUpToTheLongestADirectoryHoldsAreSaved) {
+    for (std::size_t length : {244u, 248u, 251u}) {  // 248, 252 and 255 bytes with ".AER"
+        ScratchDirectory dir;
+        const std::string name(length, 'N');
+        ProgramRun run = RunKeys(kPastHelp + "4 1 \"" + name + "\" Enter Enter Esc Esc", dir.path);
+        EXPECT_EQ(run.exitCode, 0) << length << "\n" << run.err;
+        EXPECT_TRUE(std::filesystem::exists(dir.path / (name + ".AER"))) << length;
+        EXPECT_EQ(NamesIn(dir.path).size(), 2u) << length;  // no temporary file left
+    }
+}
+
+}  // namespace

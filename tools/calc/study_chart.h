@@ -1,0 +1,35 @@
+// The chart of a sweep: each chosen result against the first swept field, one curve per
+// value of the other swept fields (a carpet of curves for a grid), with axes, units and
+// a legend, drawn by PLplot's cairo output as SVG, PDF or PNG.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "study_options.h"
+
+struct AircraftField;
+
+struct ChartCurve {
+    std::string label;  // the values of the other swept fields; empty for a single sweep
+    std::vector<double> x;
+    std::vector<std::vector<double>> y;  // per result
+};
+
+struct StudyChart {
+    std::vector<SweepRange> sweeps;
+    std::vector<const AircraftField*> results;
+    std::vector<ChartCurve> curves;  // by the index of the other swept fields' values
+};
+
+StudyChart StartChart(const std::vector<SweepRange>& sweeps,
+                      const std::vector<const AircraftField*>& results);
+
+// Adds variant `index` (from 0, the first sweep changing fastest) with the values of
+// the swept fields and the results.
+void AddChartPoint(StudyChart& chart, long long index, const std::vector<double>& sweptValues,
+                   const std::vector<double>& resultValues);
+
+// Writes the chart to `path` (.svg, .pdf or .png) completely or not at all. False with
+// a one-line message when the file cannot be written.
+bool WriteStudyChart(const StudyChart& chart, const std::string& path, std::string& error);

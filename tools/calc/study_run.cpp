@@ -1,0 +1,212 @@
+// The study: sources, the calculation of the variants, constraints, rows, best, chart.
+#include "study_run.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+
+#include "calc_run.h"
+#include "job_pool.h"
+#include "model/aircraft_fields.h"
+#include "progress_bar.h"
+#include "study_chart.h"
+#include "study_output.h"
+#include "study_source.h"
+#include "study_variant.h"
+
+namespace {
+
+// Results travel from the workers in bounded answers (see the pool): a chunk stays
+// within this many bytes of values.
+constexpr std::size_t kChunkBytes = 24000;
+constexpr int kBatchChunk = 16;
+
+const char* const kDefaultColumns[] = {"takeoffMass",   "maxSpeed",     "maxClimbRate",
+                                       "minSpeed",      "liftoffSpeed", "landingSpeed",
+                                       "takeoffRun",    "takeoffDistance", "minDrag"};
+
+// Where a study's values stand in the list of fields the variants read.
+struct StudyFields {
+    std::vector<const AircraftField*> all;  // columns first, then constraint and best fields
+    std::size_t columns;
+    std::vector<std::size_t> where;  // per constraint
+    std::size_t best;
+};
+
+std::size_t PlaceOf(std::vector<const AircraftField*>& fields, const AircraftField* field) {
+    auto found = std::find(fields.begin(), fields.end(), field);
+    if (found != fields.end()) return static_cast<std::size_t>(found - fields.begin());
+    fields.push_back(field);
+    return fields.size() - 1;
+}
+
+StudyFields FieldsOf(const StudyOptions& study, const std::vector<const AircraftField*>& columns) {
+    StudyFields f{columns, columns.size(), {}, 0};
+    for (const Constraint& c : study.where) f.where.push_back(PlaceOf(f.all, c.field));
+    if (study.best) f.best = PlaceOf(f.all, study.best);
+    return f;
+}
+
+// Swept inputs first, then the chosen results (a result that is also swept once).
+std::vector<const AircraftField*> ColumnsOf(const StudyOptions& study) {
+    std::vector<const AircraftField*> columns;
+    for (const SweepRange& s : study.sweeps) columns.push_back(s.field);
+    for (const AircraftField* f : study.columns.empty() ? DefaultStudyColumns() : study.columns)
+        if (std::find(columns.begin(), columns.end(), f) == columns.end()) columns.push_back(f);
+    return columns;
+}
+
+StudyFormat FormatOf(const StudyOptions& study, std::ostream& out) {
+    if (study.format != StudyFormat::Default) return study.format;
+    if (!study.batchFile.empty()) return StudyFormat::Jsonl;
+    return &out == &std::cout && isatty(STDOUT_FILENO) ? StudyFormat::Table : StudyFormat::Csv;
+}
+
+int ChunkOf(const StudyOptions& study, long long total, int jobs, std::size_t fields) {
+    long long limit = std::max<long long>(1, kChunkBytes / (8 * (fields + 1)));
+    long long chunk = study.batchFile.empty() ? total / (8LL * jobs) : kBatchChunk;
+    return static_cast<int>(std::clamp<long long>(chunk, 1, std::min<long long>(limit, 64)));
+}
+
+struct BestVariant {
+    bool found = false;
+    VariantInput input;
+    std::vector<double> values;
+};
+
+bool Better(const StudyOptions& study, double candidate, const BestVariant& best, std::size_t place) {
+    if (!std::isfinite(candidate)) return false;
+    if (!best.found) return true;
+    double current = best.values[place];
+    return study.bestLowest ? candidate < current : candidate > current;
+}
+
+// The state of a running study, fed one outcome at a time.
+struct StudyProgress {
+    const StudyOptions& study;
+    const StudyFields& fields;
+    StudyLayout layout;
+    std::ostream& out;
+    std::ostream& err;
+    ProgressBar bar;
+    BestVariant best;
+    StudyChart chart;
+    long long failures = 0;
+};
+
+bool MeetsAll(const StudyProgress& p, const VariantOutcome& outcome) {
+    for (std::size_t i = 0; i < p.study.where.size(); ++i)
+        if (!Meets(p.study.where[i], outcome.values[p.fields.where[i]])) return false;
+    return true;
+}
+
+void AddToChart(StudyProgress& p, const VariantInput& input, const VariantOutcome& outcome) {
+    std::size_t swept = p.study.sweeps.size();
+    std::vector<double> sweptValues(outcome.values.begin(), outcome.values.begin() + swept);
+    std::vector<double> results(outcome.values.begin() + swept,
+                                outcome.values.begin() + p.fields.columns);
+    AddChartPoint(p.chart, input.number - 1, sweptValues, results);
+}
+
+void TakeStudyOutcome(StudyProgress& p, const VariantInput& input, const VariantOutcome& outcome) {
+    AdvanceProgress(p.bar, p.err);
+    if (!outcome.error.empty()) {
+        ++p.failures;
+        WriteStudyRow(p.out, p.layout, input, outcome.error, outcome.values);
+        return;
+    }
+    if (!p.study.chartFile.empty()) AddToChart(p, input, outcome);
+    if (!MeetsAll(p, outcome)) return;
+    if (p.study.best) {
+        if (Better(p.study, outcome.values[p.fields.best], p.best, p.fields.best))
+            p.best = {true, input, outcome.values};
+        return;
+    }
+    WriteStudyRow(p.out, p.layout, input, "", outcome.values);
+}
+
+bool OpenBatch(const std::string& path, std::ifstream& file, std::istream*& in, std::ostream& err) {
+    if (path == "-") {
+        in = &std::cin;
+        return true;
+    }
+    file.open(path, std::ios::binary);
+    if (!file) {
+        err << "ladomira-calc: " << path << ": " << std::strerror(errno) << "\n";
+        return false;
+    }
+    in = &file;
+    return true;
+}
+
+int Finish(StudyProgress& p) {
+    EndProgress(p.bar, p.err);
+    if (p.study.best) {
+        if (!p.best.found) {
+            p.err << "ladomira-calc: no variant meets the constraints\n";
+            return 1;
+        }
+        WriteStudyRow(p.out, p.layout, p.best.input, "", p.best.values);
+    }
+    std::string error;
+    if (!p.study.chartFile.empty() && !WriteStudyChart(p.chart, p.study.chartFile, error)) {
+        p.err << "ladomira-calc: " << error << "\n";
+        return 1;
+    }
+    return p.failures > 0 ? 1 : 0;
+}
+
+}  // namespace
+
+std::vector<const AircraftField*> DefaultStudyColumns() {
+    std::vector<const AircraftField*> columns;
+    for (const char* name : kDefaultColumns) columns.push_back(FindAircraftField(name));
+    return columns;
+}
+
+int RunStudy(const CalcOptions& options, std::ostream& out, std::ostream& err) {
+    const StudyOptions& study = options.study;
+    std::ifstream file;
+    std::istream* in = nullptr;
+    if (!study.batchFile.empty() && !OpenBatch(study.batchFile, file, in, err)) return 1;
+    if (!PrepareAircraft(options, err)) return 1;
+    KeepStudyBase();
+
+    const bool batch = in != nullptr;
+    const long long total = batch ? 0 : SweepVariantCount(study.sweeps);
+    StudyFields fields = FieldsOf(study, ColumnsOf(study));
+    std::vector<const AircraftField*> columns(fields.all.begin(), fields.all.begin() + fields.columns);
+    int jobs = study.jobs > 0 ? study.jobs : AvailableProcessors();
+    if (!batch) jobs = static_cast<int>(std::min<long long>(jobs, total));
+    VariantRun run{jobs, ChunkOf(study, total, std::max(jobs, 1), fields.all.size()), options.passes,
+                   fields.all, study.sweeps.size()};
+
+    StudyProgress p{study, fields, {FormatOf(study, out), batch, columns}, out, err,
+                    StartProgress(total, &err == &std::cerr && isatty(STDERR_FILENO)), {},
+                    StartChart(study.sweeps, std::vector<const AircraftField*>(
+                                                 columns.begin() + study.sweeps.size(), columns.end())),
+                    0};
+    WriteStudyHeader(out, p.layout);
+
+    long long index = 0, line = 0;
+    NextVariant next = [&](VariantInput& variant) {
+        if (!out) return false;  // nobody reads the rows any more
+        if (batch) return ReadBatchVariant(*in, line, variant);
+        if (index >= total) return false;
+        variant = SweepVariant(study.sweeps, index++);
+        return true;
+    };
+    TakeOutcome take = [&](const VariantInput& v, const VariantOutcome& o) { TakeStudyOutcome(p, v, o); };
+    std::string error;
+    if (!RunVariants(run, next, take, error)) {
+        EndProgress(p.bar, err);
+        err << "ladomira-calc: " << error << "\n";
+        return 1;
+    }
+    return Finish(p);
+}
