@@ -214,14 +214,24 @@ inline int CertainPasses(const BalancePath& path, double v) {
     return k;
 }
 
+// Takes over the first `passes` passes of `from` into `path`.
+void TakeOverPasses(BalancePath& path, const BalancePath& from, int passes) {
+    std::memcpy(path.anchor, from.anchor, sizeof(float) * passes);
+    std::memcpy(path.reach, from.reach, sizeof(float) * passes);
+    std::memcpy(path.lo, from.lo, sizeof(float) * passes);
+    std::memcpy(path.hi, from.hi, sizeof(float) * passes);
+    path.row = from.row;
+}
+
 // Rotation speed where the engine's power equals the power the propeller absorbs, by
 // bisection between a tenth and three times the nominal speed. The result is the
 // state of the last pass, not of the final interval's midpoint. Each pass starts the
 // advance-row search from the row of the pass before. With a `path` (of the same power
 // plant, characteristic and throttle, perhaps empty) the passes it makes certain are
-// taken from it, never the last one, whose state is the result; the path then becomes
-// this bisection's own.
-EngineState BalancePropeller(double speed, const CharacteristicBounds& bounds, BalancePath* path) {
+// taken from it, or from `other` when that makes more of them certain, never the last
+// one, whose state is the result; `path` then becomes this bisection's own.
+EngineState BalancePropeller(double speed, const CharacteristicBounds& bounds, BalancePath* path,
+                             const BalancePath* other) {
     const PowerPlant p = CurrentPowerPlant();
     const double v = PropellerFlightSpeed(speed);
     float lo = Single(0.1 * p.nominalSpeed);
@@ -229,6 +239,11 @@ EngineState BalancePropeller(double speed, const CharacteristicBounds& bounds, B
     BalanceSample last{};
     last.row = 1;
     int pass = path ? CertainPasses(*path, v) : 0;
+    int others = other ? CertainPasses(*other, v) : 0;
+    if (others > pass) {
+        TakeOverPasses(*path, *other, others);
+        pass = others;
+    }
     if (pass > 0) {
         lo = path->lo[pass - 1];
         hi = path->hi[pass - 1];
@@ -264,8 +279,9 @@ EngineState BalancePropeller(double speed, const CharacteristicBounds& bounds, B
 // aircraft). The memo keeps the states of one power plant and characteristic; it
 // compares them bit for bit, so a state it gives back is exactly the one the bisection
 // would compute, and any change of either empties it. Beside the states it keeps one
-// solved path per narrow band of speeds, which the bisection at a new speed nearby
-// (the take-off run, or the next variant of a study) follows.
+// solved path per narrow band of speeds (the same step of the take-off run in the next
+// calculation, or in the next variant of a study) and the path solved last at each
+// throttle (the step before in the same run), which a bisection at a new speed follows.
 
 // A picture asks for about three thousand different states; room for five times that
 // keeps the slots that two of them share few.
@@ -274,6 +290,7 @@ constexpr int kMemoSize = 1 << kMemoBits;
 // Paths by band of speed: a band is 1/1024 of the speed wide.
 constexpr int kPathBits = 11;
 constexpr int kBandShift = 13;
+constexpr int kRecentPaths = 4;  // by throttle
 
 struct MemoEntry {
     uint32_t generation;  // valid while equal to the memo's
@@ -294,6 +311,7 @@ struct BalanceMemo {
     CharacteristicBounds bounds;
     MemoEntry entries[kMemoSize];
     BalancePath paths[1 << kPathBits];
+    BalancePath recent[kRecentPaths];
 };
 
 BalanceMemo Memo;
@@ -327,6 +345,7 @@ void RestartMemo(const PowerPlant& plant) {
     if (++Memo.generation == 0) {  // wrapped: no old entry may look valid
         std::memset(Memo.entries, 0, sizeof Memo.entries);
         std::memset(Memo.paths, 0, sizeof Memo.paths);
+        std::memset(Memo.recent, 0, sizeof Memo.recent);
         Memo.generation = 1;
     }
 }
@@ -348,6 +367,10 @@ BalancePath& PathSlot(float speed, float throttle) {
     return Memo.paths[h >> (64 - kPathBits)];
 }
 
+bool SamePathKey(const BalancePath& path, float throttle) {
+    return path.generation == Memo.generation && Bits(path.throttle) == Bits(throttle);
+}
+
 // The balance at `speed`, from the memo when it holds it, else by the bisection
 // following the path solved nearest in the memo.
 EngineState RememberedBalance(double speed) {
@@ -362,13 +385,16 @@ EngineState RememberedBalance(double speed) {
         Aircraft.propSpeed = Single(slot.state.revs);
         return slot.state;
     }
-    BalancePath* path = nullptr;
-    if (Memo.bounds.usable) {
-        path = &PathSlot(v, throttle);
-        if (path->generation != Memo.generation || Bits(path->throttle) != Bits(throttle))
-            *path = {Memo.generation, throttle, 0, 1, {}, {}, {}, {}};
+    if (!Memo.bounds.usable) {
+        slot = {Memo.generation, throttle, v, BalancePropeller(speed, Memo.bounds, nullptr, nullptr)};
+        return slot.state;
     }
-    EngineState state = BalancePropeller(speed, Memo.bounds, path);
+    BalancePath& path = PathSlot(v, throttle);
+    BalancePath& recent = Memo.recent[(Bits(throttle) * 0x9E3779B9u) >> 30];
+    if (!SamePathKey(path, throttle)) path = {Memo.generation, throttle, 0, 1, {}, {}, {}, {}};
+    EngineState state =
+        BalancePropeller(speed, Memo.bounds, &path, SamePathKey(recent, throttle) ? &recent : nullptr);
+    recent = path;
     slot = {Memo.generation, throttle, v, state};
     return state;
 }
