@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang (address and undefined-behaviour sanitizers) and
-# runs each for a bounded time from a copy of its committed seed corpus. Any crash, leak,
-# sanitizer report or timeout fails; the input that caused it is kept in
-# $FUZZ_OUT/artifacts (to be added to fuzz/regressions/<target>/). The random seed is fixed
-# (FUZZ_SEED, default 1) so that a run can be repeated.
+# runs each for a bounded time. Every run first replays the committed inputs of its target
+# (fuzz/corpus/<target>, which reaches every form and menu, and fuzz/regressions/<target>)
+# and then fuzzes on from them, all within the same time. Any crash, leak, sanitizer report
+# or timeout fails; the input that caused it is kept in $FUZZ_OUT/artifacts (to be added to
+# fuzz/regressions/<target>/). The random seed is fixed (FUZZ_SEED, default 1) so that a
+# run can be repeated. The table gives the inputs replayed, the executions in all and the
+# coverage after the replay and at the end.
 #   scripts/fuzz-ci.sh [seconds per target, default 60] [target ...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -23,12 +26,14 @@ cmake --build "$BUILD" -j "$JOBS"
 
 mkdir -p "$FUZZ_OUT/artifacts"
 failed=0
-printf '%-16s %12s %10s %s\n' target executions exec/s result
+printf '%-16s %9s %11s %7s %15s %s\n' target replayed executions exec/s coverage result
 for target in "${TARGETS[@]}"; do
   corpus="$FUZZ_OUT/corpus/$target"
   rm -rf "$corpus"
   mkdir -p "$corpus"
   cp -r "fuzz/corpus/$target/." "$corpus/"
+  [ -d "fuzz/regressions/$target" ] && cp -r "fuzz/regressions/$target/." "$corpus/"
+  replayed=$(find "$corpus" -type f | wc -l)
   log="$FUZZ_OUT/$target.log"
   status=0
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
@@ -37,13 +42,16 @@ for target in "${TARGETS[@]}"; do
       "$corpus" >"$log" 2>&1 || status=$?
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
   rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log")
+  start=$(sed -n 's/.*INITED cov: \([0-9]*\).*/\1/p' "$log" | head -1)
+  end=$(sed -n 's/.* cov: \([0-9]*\).*/\1/p' "$log" | tail -1)
   result=passed
-  if [ "$status" -ne 0 ]; then
+  if [ "$status" -ne 0 ] || [ -z "$start" ]; then
     result="FAILED (exit $status)"
     failed=1
   fi
-  printf '%-16s %12s %10s %s\n' "$target" "${runs:-?}" "${rate:-?}" "$result"
-  if [ "$status" -ne 0 ]; then
+  printf '%-16s %9s %11s %7s %15s %s\n' "$target" "$replayed" "${runs:-?}" "${rate:-?}" \
+    "${start:-?} -> ${end:-?}" "$result"
+  if [ "$result" != passed ]; then
     grep -E 'ERROR|SUMMARY|fuzz check|does not leave|Test unit written' "$log" | head -20 || true
   fi
 done
