@@ -8,6 +8,7 @@
 #include "model/engine.h"
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -214,7 +215,8 @@ inline int CertainPasses(const BalancePath& path, double v) {
     return k;
 }
 
-// Takes over the first `passes` passes of `from` into `path`.
+// Takes over the first `passes` passes of `from` into `path`. Passes beyond those a
+// path records are never read, so neither they nor their room are copied.
 void TakeOverPasses(BalancePath& path, const BalancePath& from, int passes) {
     std::memcpy(path.anchor, from.anchor, sizeof(float) * passes);
     std::memcpy(path.reach, from.reach, sizeof(float) * passes);
@@ -299,10 +301,29 @@ struct MemoEntry {
     EngineState state;
 };
 
+// The fields of Aircraft the power plant is made of (the throttle is part of each
+// entry's key); equal fields give an equal PowerPlant.
+struct PlantFields {
+    float enginePower, nominalSpeed, propDiameter, airDensity, propOverlap;
+};
+
+// The characteristic at the current pitch: its three columns lie one after the other
+// in PropellerTable and are compared as one block, unused rows included.
+constexpr std::size_t kColumnsStart = offsetof(PropellerCharacteristic, curAdvance);
+constexpr std::size_t kColumnsSize =
+    offsetof(PropellerCharacteristic, curEfficiency) + sizeof(PropellerTable.curEfficiency) - kColumnsStart;
+static_assert(offsetof(PropellerCharacteristic, curPower) == kColumnsStart + sizeof(PropellerTable.curAdvance) &&
+              offsetof(PropellerCharacteristic, curEfficiency) ==
+                  offsetof(PropellerCharacteristic, curPower) + sizeof(PropellerTable.curPower));
+
+inline const unsigned char* ColumnsOf(const PropellerCharacteristic& t) {
+    return reinterpret_cast<const unsigned char*>(&t) + kColumnsStart;
+}
+
 struct MemoInputs {
-    PowerPlant plant;  // throttle left 0: it is part of each entry's key
+    PlantFields plant;
     int16_t rowCount;
-    float curAdvance[kMaxRows + 2], curPower[kMaxRows + 2], curEfficiency[kMaxRows + 2];
+    unsigned char columns[kColumnsSize];
 };
 
 struct BalanceMemo {
@@ -319,29 +340,25 @@ BalanceMemo Memo;
 template <typename T>
 bool SameBits(const T& a, const T& b) { return std::memcmp(&a, &b, sizeof(T)) == 0; }
 
-// Only the rows in use take part in the interpolation.
-bool SameRows(const float* memo, const float* now, int rows) {
-    return std::memcmp(memo + 1, now + 1, sizeof(float) * rows) == 0;
+PlantFields CurrentPlantFields() {
+    const AircraftParams& a = Aircraft;
+    return {a.enginePower, a.nominalSpeed, a.propDiameter, a.airDensity, a.propOverlap};
 }
 
-bool SameInputs(const MemoInputs& memo, const PowerPlant& plant) {
+// Bit for bit, so any change of a field or a row (even an unused one) starts afresh.
+bool SameInputs(const MemoInputs& memo, const PlantFields& plant) {
     const PropellerCharacteristic& t = PropellerTable;
-    if (!SameBits(memo.plant, plant) || memo.rowCount != t.rowCount) return false;
-    int rows = t.rowCount < 0 ? 0 : t.rowCount > kMaxRows ? kMaxRows : t.rowCount;
-    return SameRows(memo.curAdvance, t.curAdvance, rows) &&
-           SameRows(memo.curPower, t.curPower, rows) &&
-           SameRows(memo.curEfficiency, t.curEfficiency, rows);
+    return SameBits(memo.plant, plant) && memo.rowCount == t.rowCount &&
+           std::memcmp(memo.columns, ColumnsOf(t), kColumnsSize) == 0;
 }
 
-void RestartMemo(const PowerPlant& plant) {
+void RestartMemo(const PlantFields& fields) {
     MemoInputs& in = Memo.inputs;
     const PropellerCharacteristic& t = PropellerTable;
-    in.plant = plant;
+    in.plant = fields;
     in.rowCount = t.rowCount;
-    std::memcpy(in.curAdvance, t.curAdvance, sizeof in.curAdvance);
-    std::memcpy(in.curPower, t.curPower, sizeof in.curPower);
-    std::memcpy(in.curEfficiency, t.curEfficiency, sizeof in.curEfficiency);
-    Memo.bounds = BoundsOf(plant);
+    std::memcpy(in.columns, ColumnsOf(t), kColumnsSize);
+    Memo.bounds = BoundsOf(CurrentPowerPlant());
     if (++Memo.generation == 0) {  // wrapped: no old entry may look valid
         std::memset(Memo.entries, 0, sizeof Memo.entries);
         std::memset(Memo.paths, 0, sizeof Memo.paths);
@@ -367,6 +384,21 @@ BalancePath& PathSlot(float speed, float throttle) {
     return Memo.paths[h >> (64 - kPathBits)];
 }
 
+// An empty path of the current memo at `throttle`.
+void StartPath(BalancePath& path, float throttle) {
+    path.generation = Memo.generation;
+    path.throttle = throttle;
+    path.open = 0;
+    path.row = 1;
+}
+
+void CopyPath(BalancePath& to, const BalancePath& from) {
+    to.generation = from.generation;
+    to.throttle = from.throttle;
+    to.open = from.open;
+    TakeOverPasses(to, from, from.open);  // and the row
+}
+
 bool SamePathKey(const BalancePath& path, float throttle) {
     return path.generation == Memo.generation && Bits(path.throttle) == Bits(throttle);
 }
@@ -374,10 +406,9 @@ bool SamePathKey(const BalancePath& path, float throttle) {
 // The balance at `speed`, from the memo when it holds it, else by the bisection
 // following the path solved nearest in the memo.
 EngineState RememberedBalance(double speed) {
-    PowerPlant plant = CurrentPowerPlant();
+    const PlantFields plant = CurrentPlantFields();
     const float throttle = Aircraft.throttleSetting;
     const float v = static_cast<float>(PropellerFlightSpeed(speed));
-    plant.throttle = 0;
     if (Memo.generation == 0 || !SameInputs(Memo.inputs, plant)) RestartMemo(plant);
     MemoEntry& slot = MemoSlot(v, throttle);
     if (slot.generation == Memo.generation && Bits(slot.speed) == Bits(v) &&
@@ -391,10 +422,10 @@ EngineState RememberedBalance(double speed) {
     }
     BalancePath& path = PathSlot(v, throttle);
     BalancePath& recent = Memo.recent[(Bits(throttle) * 0x9E3779B9u) >> 30];
-    if (!SamePathKey(path, throttle)) path = {Memo.generation, throttle, 0, 1, {}, {}, {}, {}};
+    if (!SamePathKey(path, throttle)) StartPath(path, throttle);
     EngineState state =
         BalancePropeller(speed, Memo.bounds, &path, SamePathKey(recent, throttle) ? &recent : nullptr);
-    recent = path;
+    CopyPath(recent, path);
     slot = {Memo.generation, throttle, v, state};
     return state;
 }

@@ -30,11 +30,19 @@ struct TextFrame {
     double ax, ay;     // exact advance per character: where each character starts
 };
 
+// `value` / `cell`, truncated. The two cells in use are divided by as constants, which
+// the compiler turns into a multiplication: every stroke point divides twice.
+inline long long DivideByCell(long long value, int cell) {
+    if (cell == kStrokeFontCell) return value / kStrokeFontCell;
+    if (cell == kIndexCell) return value / kIndexCell;
+    return value / cell;
+}
+
 // Moves or draws the pen to the design point (x, y) of a character whose origin is at
 // (px, py), on a cell of `cell` units.
 void PenTo(const TextFrame& frame, long long px, long long py, int cell, bool penUp, long long x, long long y) {
-    int16_t screenX = ClampTo16(px + (y * frame.hx + x * frame.ix) / cell);
-    int16_t screenY = ClampTo16(py + (y * frame.hy + x * frame.iy) / cell);
+    int16_t screenX = ClampTo16(px + DivideByCell(y * frame.hx + x * frame.ix, cell));
+    int16_t screenY = ClampTo16(py + DivideByCell(y * frame.hy + x * frame.iy, cell));
     if (penUp) Device.MoveTo(screenX, screenY);
     else Device.LineTo(screenX, screenY);
 }
