@@ -65,6 +65,11 @@ void MainMenuPass(benchmark::State& state) {
 // engine power (a new power plant), a little each time so no pass repeats an earlier one.
 void EditPayload(int pass) { Aircraft.payloadMass = 100.0f + 0.01f * float(pass % 10000); }
 void EditPower(int pass) { Aircraft.enginePower = 15000.0f + float(pass % 10000); }
+// An edit in the additional-drag form: the gear entered, the other area changing.
+void EditDrag(int pass) {
+    Aircraft.gearKind = 2, Aircraft.gearWheelCount = 3;
+    Aircraft.otherDragArea = 0.001f * float(pass % 100);
+}
 
 void PassAfterEdit(benchmark::State& state, void (*edit)(int)) {
     OpenScreen(640, 480);
@@ -102,5 +107,6 @@ void Screenshot(benchmark::State& state) {
 BENCHMARK(MainMenuPass)->Args({640, 480})->Args({1920, 1080})->Args({4096, 4096})->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(PassAfterEdit, payload, EditPayload)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(PassAfterEdit, enginePower, EditPower)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(PassAfterEdit, additionalDrag, EditDrag)->Unit(benchmark::kMicrosecond);
 BENCHMARK(RedrawOnly)->Args({640, 480})->Args({1920, 1080})->Unit(benchmark::kMicrosecond);
 BENCHMARK(Screenshot)->Args({640, 480})->Args({1920, 1080})->Unit(benchmark::kMillisecond);

@@ -8,6 +8,7 @@
 #include "model/aircraft_params.h"
 #include "model/airframe.h"
 #include "model/geometry.h"
+#include "screens/field_ranges.h"
 #include "screens/form_runner.h"
 #include "screens/forms.h"
 
@@ -45,11 +46,11 @@ void SwitchWingLayout(const FormItem&) {
 // layout itself.
 constexpr FormItem kWingTaper = {.label = "Сужение "_cp, .field = &A::wingTaper, .width = 6,
                                  .decimals = 3, .prompt = "Сужение крыла "_cp,
-                                 .chordSumWith = &A::wingRootChord,
+                                 .chordSumWith = &A::wingRootChord, .range = kTaperRange,
                                  .followUp = SizeTailsFromVolumes};
 constexpr FormItem kBiplaneGap = {.label = "Высота бипл.коробки"_cp, .field = &A::biplaneGap,
                                   .width = 6, .decimals = 3,
-                                  .prompt = "Высота бипланной коробки "_cp,
+                                  .prompt = "Высота бипланной коробки "_cp, .range = kLengthRange,
                                   .followUp = SizeTailsFromVolumes};
 constexpr FormItem kMonoplane = {.label = "Моноплан"_cp, .act = SwitchWingLayout,
                                  .followUp = SizeTailsFromVolumes};
@@ -63,21 +64,25 @@ const FormItem& WingLayoutItem() { return IsMonoplane() ? kMonoplane : kBiplane;
 // flaps do not.
 constexpr FormItem kWingItems[] = {
     {.label = "Размах "_cp, .field = &A::wingSpan, .width = 6, .decimals = 3,
-     .prompt = "Размах крыла "_cp, .followUp = SizeTailsFromVolumes},
+     .prompt = "Размах крыла "_cp, .range = kLengthRange, .followUp = SizeTailsFromVolumes},
     {.label = "Корневая хорда "_cp, .field = &A::wingRootChord, .width = 6, .decimals = 3,
-     .prompt = "Корневая хорда "_cp, .followUp = SizeTailsFromVolumes},
+     .prompt = "Корневая хорда "_cp, .range = kLengthRange,
+     .followUp = SizeTailsFromVolumes},
     {.variant = WingItem3},
     {.label = "Толщина"_cp, .field = &A::wingThickness, .width = 6, .decimals = 3,
-     .prompt = "Относительная толщина профиля "_cp},
+     .prompt = "Относительная толщина профиля "_cp, .range = kThicknessRange},
     {.variant = WingLayoutItem},
     {.label = "Закрылки "_cp, .field = &A::flapSpanFraction, .width = 6, .decimals = 3,
      .opens = FlapsForm},
     {.label = "Плечо оперения"_cp, .field = &A::tailArmFraction, .width = 6, .decimals = 2,
-     .prompt = "Плечо оперения (0..1 от дл.фюзеляжа)"_cp, .followUp = SizeTailsFromVolumes},
+     .prompt = "Плечо оперения (0..1 от дл.фюзеляжа)"_cp, .range = kFractionRange,
+     .followUp = SizeTailsFromVolumes},
     {.label = "Стат. момент ГО"_cp, .field = &A::htVolume, .width = 6, .decimals = 4,
-     .prompt = "Стат. момент горизонтального оперения"_cp, .followUp = SizeTailsFromVolumes},
+     .prompt = "Стат. момент горизонтального оперения"_cp, .range = kTailVolumeRange,
+     .followUp = SizeTailsFromVolumes},
     {.label = "Стат. момент ВО"_cp, .field = &A::vtVolume, .width = 6, .decimals = 4,
-     .prompt = "Стат. момент вертикального оперения"_cp, .followUp = SizeTailsFromVolumes},
+     .prompt = "Стат. момент вертикального оперения"_cp, .range = kTailVolumeRange,
+     .followUp = SizeTailsFromVolumes},
 };
 
 constexpr Form kWingForm = {.title = "Крыло"_cp, .items = kWingItems};
@@ -98,15 +103,15 @@ const FormItem& CockpitItem() { return Aircraft.openCockpit == 0 ? kClosedCanopy
 
 constexpr FormItem kFuselageItems[] = {
     {.label = "Длина  "_cp, .field = &A::fuselageLength, .width = 6, .decimals = 3,
-     .prompt = "Длина фюзеляжа "_cp},
+     .prompt = "Длина фюзеляжа "_cp, .range = kLengthRange},
     {.label = "Ширина "_cp, .field = &A::fuselageWidth, .width = 6, .decimals = 3,
-     .prompt = "Ширина фюзеляжа "_cp},
+     .prompt = "Ширина фюзеляжа "_cp, .range = kLengthRange},
     {.label = "Высота "_cp, .field = &A::fuselageHeight, .width = 6, .decimals = 3,
-     .prompt = "Высота фюзеляжа "_cp},
+     .prompt = "Высота фюзеляжа "_cp, .range = kLengthRange},
     {.label = "Высота фонаря "_cp, .field = &A::canopyHeight, .width = 6, .decimals = 3,
-     .prompt = "Высота фонаря "_cp, .followUp = SetCanopyArea},
+     .prompt = "Высота фонаря "_cp, .range = kOptionalLengthRange, .followUp = SetCanopyArea},
     {.label = "Донный срез "_cp, .field = &A::baseArea, .width = 6, .decimals = 3,
-     .prompt = "Площадь донного среза "_cp},
+     .prompt = "Площадь донного среза "_cp, .range = kAreaRange},
     {.variant = CockpitItem},
 };
 

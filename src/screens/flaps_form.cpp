@@ -1,6 +1,7 @@
 // The flaps form: flaps, lift coefficients and take-off parameters.
 #include "base/cp866.h"
 #include "model/aircraft_params.h"
+#include "screens/field_ranges.h"
 #include "screens/form_runner.h"
 #include "screens/forms.h"
 
@@ -21,19 +22,19 @@ const FormItem& FlapKindItem() { return Aircraft.flapKind == 0 ? kSplitFlap : kS
 // The maximum lift coefficients with flaps (items 5 and 6) are results.
 constexpr FormItem kFlapsItems[] = {
     {.label = "Отн.размах "_cp, .field = &A::flapSpanFraction, .width = 6, .decimals = 3,
-     .prompt = "Относительный размах закрылков (0...1) "_cp},
+     .prompt = "Относительный размах закрылков (0...1) "_cp, .range = kFractionRange},
     {.label = "Взлетный угол "_cp, .field = &A::takeoffFlapAngle, .width = 6, .decimals = 3,
-     .prompt = "Взлетный угол закрылков "_cp},
+     .prompt = "Взлетный угол закрылков "_cp, .range = kFlapAngleRange},
     {.label = "Посадочный угол "_cp, .field = &A::landingFlapAngle, .width = 6, .decimals = 3,
-     .prompt = "Посадочный угол закрылков "_cp},
+     .prompt = "Посадочный угол закрылков "_cp, .range = kFlapAngleRange},
     {.label = "Cymax профиля "_cp, .field = &A::profileCyMax, .width = 6, .decimals = 3,
-     .prompt = "Cymax без механизации "_cp},
+     .prompt = "Cymax без механизации "_cp, .range = kCyMaxRange},
     {.label = "Cymax взл. "_cp, .field = &A::takeoffCyMax, .width = 6, .decimals = 3},
     {.label = "Cymax пос. "_cp, .field = &A::landingCyMax, .width = 6, .decimals = 3},
     {.label = "Коэф.трения шасси"_cp, .field = &A::groundFriction, .width = 6, .decimals = 3,
-     .prompt = "Коэф.трения шасси"_cp},
+     .prompt = "Коэф.трения шасси"_cp, .range = kFrictionRange},
     {.label = "Высота взл.дист."_cp, .field = &A::takeoffScreenHeight, .width = 6, .decimals = 1,
-     .prompt = "Высота взлетной дистанции "_cp},
+     .prompt = "Высота взлетной дистанции "_cp, .range = kScreenHeightRange},
     {.variant = FlapKindItem},
 };
 

@@ -76,10 +76,7 @@ bool InRange(const FieldRange& range, double value) {
 
 template <typename Value>
 bool StoreInRange(const FieldRange& range, Value value, Value& field) {
-    if (!InRange(range, value)) {
-        Refuse(range.refusal);
-        return false;
-    }
+    if (!AcceptInRange(range, value)) return false;
     field = value;
     return true;
 }
@@ -137,6 +134,12 @@ bool RunPass(const Form& form, Key& key) {
 }
 
 }  // namespace
+
+bool AcceptInRange(const FieldRange& range, double value) {
+    if (InRange(range, value)) return true;
+    Refuse(range.refusal);
+    return false;
+}
 
 void RunForm(const Form& form, Key& key) {
     while (RunPass(form, key)) {}

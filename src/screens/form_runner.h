@@ -70,6 +70,9 @@ void RunForm(const Form& form, Key& key);
 // Runs a form with variants: each pass runs the form `current` names then.
 void RunForm(const Form& (*current)(), Key& key);
 
+// True when value lies in the range; otherwise its refusal is shown for a moment.
+bool AcceptInRange(const FieldRange& range, double value);
+
 // The item's number entry on `field`: shown in the item's unit, stored only when a
 // number was entered that lies in the item's range.
 void EnterItemNumber(const FormItem& item, float& field);

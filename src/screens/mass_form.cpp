@@ -3,6 +3,7 @@
 #include "model/aircraft_params.h"
 #include "model/airframe.h"
 #include "screens/form_entry.h"
+#include "screens/field_ranges.h"
 #include "screens/form_runner.h"
 #include "screens/forms.h"
 
@@ -12,12 +13,20 @@ namespace {
 
 // Specific fuel consumption in kg per hp·h (propeller engine) or per kgf·h (constant
 // thrust); stored per W·h and per N·h.
+// The consumption in display units, kept within its range.
+void EnterConsumption(const char* prompt, float& field, double factor, const FieldRange& range) {
+    float entered = field;
+    if (EnterScaledField(prompt, entered, factor) && AcceptInRange(range, entered)) field = entered;
+}
+
 void EnterFuelConsumption(const FormItem&) {
     AircraftParams& a = Aircraft;
     if (a.engineKind == 0)
-        EnterScaledField("Уд.расх.топлива, кг/л.с*ч "_cp, a.fuelPerPowerHour, kWattsPerHorsepower);
+        EnterConsumption("Уд.расх.топлива, кг/л.с*ч "_cp, a.fuelPerPowerHour, kWattsPerHorsepower,
+                         kFuelPerPowerRange);
     else if (a.engineKind == 1)
-        EnterScaledField("Уд.расх.топлива, кг/кгс*ч "_cp, a.fuelPerThrustHour, a.gravity);
+        EnterConsumption("Уд.расх.топлива, кг/кгс*ч "_cp, a.fuelPerThrustHour, a.gravity,
+                         kFuelPerThrustRange);
 }
 
 // Item 2 shows the structure mass (total surface × mass per m², as the pass's
@@ -25,20 +34,22 @@ void EnterFuelConsumption(const FormItem&) {
 // mass and edits the specific consumption.
 constexpr FormItem kMassItems[] = {
     {.label = "Полезн.нагр.,кг "_cp, .field = &A::payloadMass, .width = 6, .decimals = 1,
-     .prompt = " Полезная нагрузка,кг "_cp},
+     .prompt = " Полезная нагрузка,кг "_cp, .range = kMassRange},
     {.label = "Конструкция "_cp, .field = &A::structureMass, .width = 6, .decimals = 1,
-     .prompt = "Удельная масса поверхности, кг/кв.м "_cp, .entered = &A::surfaceMassPerArea},
+     .prompt = "Удельная масса поверхности, кг/кв.м "_cp, .entered = &A::surfaceMassPerArea, .range = kSurfaceMassRange},
     {.label = "Двигатель, кг"_cp, .field = &A::engineMass, .width = 6, .decimals = 1,
-     .prompt = "Масса одного двигателя, кг"_cp},
+     .prompt = "Масса одного двигателя, кг"_cp, .range = kMassRange},
     {.label = "Время полета, ч "_cp, .field = &A::flightTime, .width = 5, .decimals = 1,
-     .prompt = "Время полета, ч "_cp},
+     .prompt = "Время полета, ч "_cp, .range = kFlightTimeRange},
     {.label = "Высота полета, м "_cp, .field = &A::flightAltitude, .width = 5, .decimals = 0,
-     .prompt = "Высота полета, м "_cp},
+     .prompt = "Высота полета, м "_cp, .range = kAltitudeRange},
     {.label = "Масса топлива "_cp, .field = &A::fuelMass, .width = 6, .decimals = 1,
      .act = EnterFuelConsumption},
     {.label = "Дополн.масса,% "_cp, .field = &A::extraMassPercent, .width = 6, .decimals = 1,
-     .prompt = "Дополнительная масса, % от взлетной "_cp},
+     .prompt = "Дополнительная масса, % от взлетной "_cp, .range = kExtraMassRange},
 };
+
+constexpr FormItem kTakeoffMassItem = {.prompt = "Взлетная масса,кг "_cp, .range = kTakeoffMassRange};
 
 std::string MassTitle() { return "Взлетная масса,кг "_cp + ValueText(Aircraft.takeoffMass, 6, 1); }
 
@@ -49,7 +60,7 @@ constexpr Form kMassForm = {
 
 void MassForm(Key& key) {
     if (Aircraft.massFromBudget == 0) {
-        EnterField("Взлетная масса,кг "_cp, Aircraft.takeoffMass);
+        EnterItemNumber(kTakeoffMassItem, Aircraft.takeoffMass);
         return;
     }
     RunForm(kMassForm, key);

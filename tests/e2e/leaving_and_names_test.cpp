@@ -82,3 +82,40 @@ TEST(FileNames, NamesUpToTheLongestADirectoryHoldsAreSaved) {
 }
 
 }  // namespace
+
+namespace {
+
+// Nonsense typed into a form field is refused and the field keeps its value.
+TEST(FormFields, ValuesOutsideTheirPhysicalRangeAreRefused) {
+    const std::string huge(70, '9');
+    const struct {
+        const char* what;
+        std::string keys;   // from the main menu back to it
+        const char* field;
+    } cases[] = {
+        {"letters for the span", "1 1 1 \"abc\" Enter Esc Esc", "wingSpan"},
+        {"a negative span", "1 1 1 \"-5\" Enter Esc Esc", "wingSpan"},
+        {"a 70-digit span", "1 1 1 \"" + huge + "\" Enter Esc Esc", "wingSpan"},
+        {"a zero root chord", "1 1 2 0 Enter Esc Esc", "wingRootChord"},
+        {"a profile thicker than its chord", "1 1 4 2 Enter Esc Esc", "wingThickness"},
+        {"a tail arm beyond the fuselage", "1 1 7 \"1.5\" Enter Esc Esc", "tailArmFraction"},
+        {"a flap angle of 120", "1 1 6 2 \"120\" Enter Esc Esc Esc", "takeoffFlapAngle"},
+        {"a negative fuselage width", "1 4 2 \"-1\" Enter Esc Esc", "fuselageWidth"},
+        {"no propellers", "2 7 0 Enter Esc", "engineCount"},
+        {"a negative power", "2 1 \"-20\" Enter Esc", "enginePower"},
+        {"extra mass of all the aircraft", "3 7 \"100\" Enter Esc", "extraMassPercent"},
+        {"a negative payload", "3 1 \"-80\" Enter Esc", "payloadMass"},
+    };
+    ScratchDirectory defaults;
+    RunKeys(kPastHelp + "Esc", defaults.path);
+    const std::string defaultJson = ReadWholeFile(defaults.path / "dump.json");
+    for (const auto& c : cases) {
+        ScratchDirectory dir;
+        ProgramRun run = RunKeys(kPastHelp + c.keys, dir.path);
+        EXPECT_EQ(run.exitCode, 0) << c.what << "\n" << run.err;
+        const double kept = JsonNumber(ReadWholeFile(dir.path / "dump.json"), c.field);
+        EXPECT_EQ(kept, JsonNumber(defaultJson, c.field)) << c.what;
+    }
+}
+
+}  // namespace

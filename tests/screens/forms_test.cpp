@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "base/cp866.h"
 #include "model/aircraft_params.h"
@@ -12,6 +14,8 @@
 #include "screen_fixture.h"
 #include "platform/platform.h"
 #include "screens/forms.h"
+#include "ui/prompt.h"
+#include "ui/text.h"
 #include "viewer/menu.h"
 
 namespace {
@@ -221,6 +225,51 @@ TEST_F(FormsTest, CtrlZLeavesNestedFormsUpToTheCaller) {
     EXPECT_EQ(Run(AirframeMenu, "1 6 Ctrl-Z"), 26);
     platform::ClearKeyScript();
     EXPECT_EQ(Run(EngineForm, "Ctrl-Z"), 26);
+}
+
+}  // namespace
+
+namespace {
+
+// The panel at the refusal's pause, compared with the message drawn anew there.
+std::string ExpectedRefusal;
+bool RefusalShown = false;
+void (*PlainDelay)(int16_t) = nullptr;
+
+std::vector<uint8_t> PanelPixels() {
+    std::vector<uint8_t> pixels;
+    for (int y = DrawingWindow.drawingHeight + 1; y < platform::Height(); ++y)
+        for (int x = 0; x < platform::Width(); ++x) pixels.push_back(platform::PixelAt(x, y));
+    return pixels;
+}
+
+void LookForTheRefusal(int16_t ms) {
+    const std::vector<uint8_t> shown = PanelPixels();
+    ShowPrompt(0, ExpectedRefusal);
+    if (PanelPixels() == shown) RefusalShown = true;
+    PlainDelay(ms);
+}
+
+TEST_F(FormsTest, ARefusedValueSaysWhyOnOneLine) {
+    const struct {
+        void (*form)(Key&);
+        const char* keys;
+        const char* message;
+    } cases[] = {
+        {WingForm, R"(1 "-5" Enter)", "Размер должен быть больше нуля и не больше 1000 м"},
+        {WingForm, "3 0 Enter", "Сужение должно быть больше нуля"},
+        {EngineForm, "7 0 Enter", "Число двигателей должно быть от 1 до 100"},
+        {MassForm, R"(7 "100" Enter)", "Дополнительная масса должна быть от 0 до 99 %"},
+    };
+    PlainDelay = Device.Delay;
+    Device.Delay = LookForTheRefusal;
+    for (const auto& c : cases) {
+        ExpectedRefusal = Utf8ToCp866(c.message);
+        RefusalShown = false;
+        Run(c.form, c.keys);
+        EXPECT_TRUE(RefusalShown) << c.message;
+    }
+    Device.Delay = PlainDelay;
 }
 
 }  // namespace

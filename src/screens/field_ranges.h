@@ -1,0 +1,75 @@
+// The physical ranges of the form fields, in storage units, each with the one-line
+// message that refuses a number outside it (the field then keeps its value). The limits
+// are generous: they stop what no aircraft can have (a negative span, a zero chord, a
+// number too large for the screen), not unusual designs.
+#pragma once
+
+#include "base/cp866.h"
+#include "model/aircraft_params.h"
+#include "screens/form_runner.h"
+
+inline constexpr FieldRange kLengthRange = {
+    .min = 0, .max = 1000, .zeroAllowed = false,
+    .refusal = "Размер должен быть больше нуля и не больше 1000 м"_cp};
+inline constexpr FieldRange kOptionalLengthRange = {
+    .min = 0, .max = 100, .refusal = "Размер должен быть от 0 до 100 м"_cp};
+inline constexpr FieldRange kAreaRange = {
+    .min = 0, .max = 100, .refusal = "Площадь должна быть от 0 до 100 кв.м"_cp};
+inline constexpr FieldRange kTaperRange = {
+    .min = 0, .max = 100, .zeroAllowed = false,
+    .refusal = "Сужение должно быть больше нуля и не больше 100"_cp};
+inline constexpr FieldRange kThicknessRange = {
+    .min = 0, .max = 1, .zeroAllowed = false,
+    .refusal = "Толщина профиля должна быть больше нуля и не больше 1"_cp};
+inline constexpr FieldRange kFractionRange = {
+    .min = 0, .max = 1, .refusal = "Доля должна быть от 0 до 1"_cp};
+inline constexpr FieldRange kTailVolumeRange = {
+    .min = 0, .max = 10, .refusal = "Статический момент должен быть от 0 до 10"_cp};
+inline constexpr FieldRange kFlapAngleRange = {
+    .min = 0, .max = 90, .refusal = "Угол закрылков должен быть от 0 до 90 градусов"_cp};
+inline constexpr FieldRange kCyMaxRange = {
+    .min = 0, .max = 5, .zeroAllowed = false,
+    .refusal = "Cymax должен быть больше нуля и не больше 5"_cp};
+inline constexpr FieldRange kFrictionRange = {
+    .min = 0, .max = 1, .refusal = "Коэффициент трения должен быть от 0 до 1"_cp};
+inline constexpr FieldRange kScreenHeightRange = {
+    .min = 0, .max = 1000, .refusal = "Высота должна быть от 0 до 1000 м"_cp};
+
+inline constexpr FieldRange kMassRange = {
+    .min = 0, .max = 1e6f, .refusal = "Масса должна быть от 0 до 1000000 кг"_cp};
+inline constexpr FieldRange kTakeoffMassRange = {
+    .min = 0, .max = 1e6f, .zeroAllowed = false,
+    .refusal = "Взлетная масса должна быть больше нуля и не больше 1000000 кг"_cp};
+inline constexpr FieldRange kSurfaceMassRange = {
+    .min = 0, .max = 1000, .refusal = "Удельная масса должна быть от 0 до 1000 кг/кв.м"_cp};
+inline constexpr FieldRange kFlightTimeRange = {
+    .min = 0, .max = 1000, .refusal = "Время полета должно быть от 0 до 1000 ч"_cp};
+inline constexpr FieldRange kAltitudeRange = {
+    .min = -500, .max = 20000, .refusal = "Высота полета должна быть от -500 до 20000 м"_cp};
+inline constexpr FieldRange kExtraMassRange = {
+    .min = 0, .max = 99, .refusal = "Дополнительная масса должна быть от 0 до 99 %"_cp};
+// Specific fuel consumption, stored per W and hour or per N and hour: up to 10 kg per
+// horsepower (or kilogram-force) and hour.
+inline constexpr FieldRange kFuelPerPowerRange = {
+    .min = 0, .max = 10.0f / kWattsPerHorsepower,
+    .refusal = "Удельный расход топлива должен быть от 0 до 10"_cp};
+inline constexpr FieldRange kFuelPerThrustRange = {
+    .min = 0, .max = 10.0f / 9.81f, .refusal = "Удельный расход топлива должен быть от 0 до 10"_cp};
+
+inline constexpr FieldRange kPowerRange = {
+    .min = 0, .max = 13600 * kWattsPerHorsepower,
+    .refusal = "Мощность должна быть от 0 до 13600 л.с."_cp};
+inline constexpr FieldRange kShaftSpeedRange = {
+    .min = 0, .max = 1000, .zeroAllowed = false,
+    .refusal = "Частота вращения должна быть больше нуля и не больше 60000 об/мин"_cp};
+inline constexpr FieldRange kThrottleRange = {
+    .min = 0, .max = 1, .refusal = "Коэффициент дросселирования должен быть от 0 до 1"_cp};
+inline constexpr FieldRange kPropDiameterRange = {
+    .min = 0, .max = 20, .zeroAllowed = false,
+    .refusal = "Диаметр винта должен быть больше нуля и не больше 20 м"_cp};
+inline constexpr FieldRange kOverlapRange = {
+    .min = 0, .max = 10, .refusal = "Коэффициент перекрытия должен быть от 0 до 10"_cp};
+inline constexpr FieldRange kEngineCountRange = {
+    .min = 1, .max = 100, .refusal = "Число двигателей должно быть от 1 до 100"_cp};
+inline constexpr FieldRange kThrustRange = {
+    .min = 0, .max = 1e6f, .refusal = "Тяга должна быть от 0 до 1000000 Н"_cp};
