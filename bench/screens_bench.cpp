@@ -71,6 +71,11 @@ void EditSpan(int pass) {
     Aircraft.wingSpan = pass % 2 == 0 ? 6.6f : 12.5f;
     SizeTailsFromVolumes();
 }
+// An edit in the additional-drag form: the gear entered, the other area changing.
+void EditDrag(int pass) {
+    Aircraft.gearKind = 2, Aircraft.gearWheelCount = 3;
+    Aircraft.otherDragArea = 0.001f * float(pass % 100);
+}
 
 void PassAfterEdit(benchmark::State& state, void (*edit)(int)) {
     OpenScreen(640, 480);
@@ -109,5 +114,6 @@ BENCHMARK(MainMenuPass)->Args({640, 480})->Args({1920, 1080})->Args({4096, 4096}
 BENCHMARK_CAPTURE(PassAfterEdit, payload, EditPayload)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(PassAfterEdit, enginePower, EditPower)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(PassAfterEdit, wingSpan, EditSpan)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(PassAfterEdit, additionalDrag, EditDrag)->Unit(benchmark::kMicrosecond);
 BENCHMARK(RedrawOnly)->Args({640, 480})->Args({1920, 1080})->Unit(benchmark::kMicrosecond);
 BENCHMARK(Screenshot)->Args({640, 480})->Args({1920, 1080})->Unit(benchmark::kMillisecond);

@@ -128,6 +128,11 @@ TEST_F(StudyRunTest, BatchLinesGiveOneResultEachWithErrorsInPlace) {
     EXPECT_EQ(rows[3]["maxSpeed"], SingleRun({}, Json{{"enginePower", 20000}, {"propPitch", 1.2}},
                                              {"enginePower", "propPitch"})["maxSpeed"]);
 
+    EXPECT_EQ(Run({"--batch", Path("b.jsonl"), "--columns", "maxSpeed", "--format", "csv"}), 1);
+    EXPECT_EQ(out.substr(0, out.find('\n')), "line,id,maxSpeed (m/s),error");
+    EXPECT_NE(out.find("\n1,a,46.25,\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("\n3,,,not a JSON object of field values\n"), std::string::npos) << out;
+
     EXPECT_EQ(Run({"--batch", Path("none.jsonl")}), 1);
     EXPECT_NE(err.find("none.jsonl"), std::string::npos);
 }

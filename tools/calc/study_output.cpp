@@ -24,6 +24,14 @@ std::string CsvText(const std::string& text) {
     return quoted + "\"";
 }
 
+// The id as text for CSV and the table: a JSON string without its quotes and escapes,
+// anything else as its JSON text.
+std::string PlainId(const std::string& id) {
+    if (id.empty() || id[0] != '"') return id;
+    nlohmann::json value = nlohmann::json::parse(id, nullptr, false);
+    return value.is_string() ? value.get<std::string>() : id;
+}
+
 std::string Unit(const AircraftField& field) { return field.unit ? field.unit : ""; }
 
 std::string Padded(const std::string& text, std::size_t width) {
@@ -68,7 +76,7 @@ void TableHeader(std::ostream& out, const StudyLayout& layout) {
 
 void CsvRow(std::ostream& out, const StudyLayout& layout, const VariantInput& v,
             const std::string& error, const std::vector<double>& values) {
-    std::string line = layout.batch ? std::to_string(v.number) + "," + CsvText(v.id) : "";
+    std::string line = layout.batch ? std::to_string(v.number) + "," + CsvText(PlainId(v.id)) : "";
     for (std::size_t i = 0; i < layout.columns.size(); ++i) {
         if (!line.empty() || i > 0) line += ",";
         if (error.empty()) line += StudyNumber(*layout.columns[i], values[i]);
@@ -98,7 +106,7 @@ void JsonRow(std::ostream& out, const StudyLayout& layout, const VariantInput& v
 void TableRow(std::ostream& out, const StudyLayout& layout, const VariantInput& v,
               const std::string& error, const std::vector<double>& values) {
     std::string line = layout.batch ? Padded(std::to_string(v.number), 8) + " " +
-                                          Padded(v.id.empty() ? "—" : v.id, kTableWidth)
+                                          Padded(v.id.empty() ? "—" : PlainId(v.id), kTableWidth)
                                     : "";
     if (!error.empty()) {
         out << line << "  " << error << "\n";

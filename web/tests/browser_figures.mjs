@@ -26,7 +26,7 @@ const server = http.createServer((request, response) => {
 await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
 
 const args = ['--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
-  '--disable-component-update', '--disable-sync'];
+  '--disable-component-update', '--disable-sync', '--disable-dev-shm-usage'];
 if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
 const browser = await chromium.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium', args });
 const page = await browser.newPage({ viewport: { width: 1600, height: 1000 } });
@@ -79,9 +79,13 @@ async function idleCpu(target) {
   await session.detach();
   return result;
 }
-const wakesBefore = await page.evaluate(() => Number(document.body.dataset.waits));
-const program = await idleCpu(page);
-const wakes = await page.evaluate(() => Number(document.body.dataset.waits)) - wakesBefore;
+// A page of its own, so that nothing of the measurements above runs in it.
+const quiet = await browser.newPage({ viewport: { width: 1600, height: 1000 } });
+await quiet.goto(`http://127.0.0.1:${server.address().port}/?store=memory&keys=Space`);
+await quiet.waitForFunction(() => document.body.dataset.state === 'idle');
+const wakesBefore = await quiet.evaluate(() => Number(document.body.dataset.waits));
+const program = await idleCpu(quiet);
+const wakes = await quiet.evaluate(() => Number(document.body.dataset.waits)) - wakesBefore;
 const blank = await browser.newPage();
 await blank.goto('about:blank');
 const baseline = await idleCpu(blank);

@@ -13,7 +13,7 @@ import path from 'node:path';
 const [site, nativeProgram] = process.argv.slice(2).map((p) => path.resolve(p));
 const scratch = fs.mkdtempSync(path.join(process.env.TMPDIR || os.tmpdir(), 'ladomira-web-'));
 const browserFlags = ['--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
-  '--disable-component-update', '--disable-sync'];
+  '--disable-component-update', '--disable-sync', '--disable-dev-shm-usage'];
 if (process.getuid && process.getuid() === 0) browserFlags.push('--no-sandbox');
 
 // ---- the site, served from a free port ----
@@ -196,6 +196,7 @@ async function main() {
   context.siteUrl = `http://127.0.0.1:${server.address().port}/`;
   try {
     for (const s of scenarios) await check(s.name, () => screenScenario(context, s));
+    await check('the screen takes the largest whole scale that fits, following resizes', () => scaleScenario(context));
     await check('a save appears in the file panel and downloads as the native save', () => saveScenario(context));
     await check('a script shot is a PNG of the working folder with the native pixels', () => shotScenario(context));
     await check('a key script the program refuses is said in the page', () => badScriptScenario(context));
@@ -292,6 +293,19 @@ async function persistenceScenario(context) {
   expectSame('file after the reload', Buffer.compare(await downloadFromPanel(page, 'PLANE.AER'), saved), 0);
   const inFolder = await page.evaluate(() => [...document.querySelectorAll('#file-list .name')].length);
   expectSame('listed once', inFolder, 1);
+  await page.close();
+}
+
+async function scaleScenario(context) {
+  const page = await openPage(context, { keys: 'Space' });
+  const sizes = [[1600, 1000, 1280], [2600, 1500, 1920], [1000, 700, 640], [500, 300, 640]];  // viewport, canvas width
+  for (const [width, height, shown] of sizes) {
+    await page.setViewportSize({ width, height });
+    await page.waitForFunction((w) => document.getElementById('canvas').getBoundingClientRect().width === w, shown,
+      { timeout: 5000 }).catch(() => {});
+    const box = await page.evaluate(() => document.getElementById('canvas').getBoundingClientRect().toJSON());
+    expectSame(`canvas at ${width}x${height}`, `${box.width}x${box.height}`, `${shown}x${shown * 3 / 4}`);
+  }
   await page.close();
 }
 
