@@ -80,12 +80,15 @@ TEST_F(ReplaceFileTest, OutputsThatAreNoRegularFileAreWrittenInPlace) {
         std::future<std::string> received;
         if (c.pipe) {
             received = ReadPipe(Path("pipe"));
-            while (true) {  // the writer is refused until the reader has opened the pipe
+            // The writer is refused until the reader has opened the pipe.
+            bool written = false;
+            for (int attempt = 0; attempt < 10000 && !written; ++attempt) {
                 int error = 0;
-                if (ReplaceFileContents(Path(c.name), "drawing", error)) break;
-                ASSERT_EQ(error, ENXIO) << c.name;
-                ::usleep(1000);
+                written = ReplaceFileContents(Path(c.name), "drawing", error);
+                ASSERT_TRUE(written || error == ENXIO) << c.name << ": " << error;
+                if (!written) ::usleep(1000);
             }
+            ASSERT_TRUE(written) << c.name;
             EXPECT_EQ(received.get(), "drawing") << c.name;
         } else {
             int error = 0;
