@@ -102,6 +102,21 @@ TEST_F(ReplaceFileTest, OutputsThatAreNoRegularFileAreWrittenInPlace) {
     EXPECT_EQ(Names(), expected);
 }
 
+// A pipe that has no name, reached through the links of /dev/fd, as a shell's process
+// substitution gives it.
+TEST_F(ReplaceFileTest, APipeWithoutANameIsWrittenThroughItsDescriptorLink) {
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    int error = 0;
+    EXPECT_TRUE(ReplaceFileContents("/dev/fd/" + std::to_string(ends[1]), "dump", error)) << error;
+    ::close(ends[1]);
+    char received[16] = {};
+    EXPECT_EQ(::read(ends[0], received, sizeof received), 4);
+    EXPECT_STREQ(received, "dump");
+    ::close(ends[0]);
+    EXPECT_TRUE(Names().empty());
+}
+
 TEST_F(ReplaceFileTest, InPlaceFailuresAreReportedAndNeverWait) {
     ASSERT_EQ(::mkfifo(Path("pipe").c_str(), 0600), 0);
     fs::create_directory(Path("folder"));
