@@ -3,6 +3,7 @@
 // menu until the user leaves.
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -139,6 +140,8 @@ int main(int argc, char** argv) {
         return kExitBadCommandLine;
     }
     TakeExitRequests(line);
+    // A pipe whose reader went away makes a save fail with a message, not end the session.
+    std::signal(SIGPIPE, SIG_IGN);
     InstallPagingFileSignalCleanup();
     StartProgram();
     RunMainLoop();

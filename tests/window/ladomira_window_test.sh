@@ -6,15 +6,14 @@
 # run of the same input, and the program must end cleanly with code 0.
 # Usage: ladomira_window_test.sh LADOMIRA CLOSE_WINDOW_HELPER
 set -euo pipefail
+source "$(dirname "$0")/window_asan_options.sh"
 program=$(realpath "$1")
 closer=$(realpath "$2")
 source "$(dirname "$0")/ladomira_xvfb.sh"
 
 mkdir "$work/window" "$work/headless"
 cd "$work/window"
-# The window system's own libraries keep memory to the end in a sanitizer build; leaks
-# are checked in the headless half.
-ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+ASAN_OPTIONS="$window_asan_options" \
     "$program" --size 640x480 --scale 1 --screenshot screen.png --dump aircraft.json >out.txt 2>err.txt &
 app_pid=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$app_pid" | head -n 1)
