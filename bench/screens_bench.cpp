@@ -1,5 +1,5 @@
-// One main-menu pass as the program makes it on every key: CalculateAircraft,
-// DrawAircraftScreen and the menu panel into the headless framebuffer, at 640 × 480,
+// One main-menu pass as the program makes it on every key: the calculation until the
+// take-off mass settles, DrawAircraftScreen and the menu panel into the headless framebuffer, at 640 × 480,
 // 1920 × 1080 and 4096 × 4096, with the view fitted to the picture as at start-up; the
 // same pass after an edit of the aircraft; the redraw alone, to tell the costs apart;
 // and the screen written as a screenshot.
@@ -15,6 +15,7 @@
 #include "model/airframe.h"
 #include "platform/platform.h"
 #include "screens/aircraft_screen.h"
+#include "screens/form_entry.h"
 #include "shell/main_menu.h"
 #include "shell/startup.h"
 #include "ui/ui_toolkit.h"
@@ -45,10 +46,10 @@ void CloseScreen() {
     BindNullDevice();
 }
 
-// What the main menu does before it waits for the next key.
+// What the main menu does before it waits for the next key: the aircraft calculated
+// until its take-off mass settles, the screen, the menu panel.
 void ShowMainMenu() {
-    CalculateAircraft();
-    DrawAircraftScreen();
+    RecalculateAndRedraw();
     SetMainMenuItems();
     MenuItemCount = 4;
     DrawMenuPanel();
@@ -65,6 +66,11 @@ void MainMenuPass(benchmark::State& state) {
 // engine power (a new power plant), a little each time so no pass repeats an earlier one.
 void EditPayload(int pass) { Aircraft.payloadMass = 100.0f + 0.01f * float(pass % 10000); }
 void EditPower(int pass) { Aircraft.enginePower = 15000.0f + float(pass % 10000); }
+// A large edit on every pass: the span between 6.6 m and 12.5 m (the tails follow).
+void EditSpan(int pass) {
+    Aircraft.wingSpan = pass % 2 == 0 ? 6.6f : 12.5f;
+    SizeTailsFromVolumes();
+}
 // An edit in the additional-drag form: the gear entered, the other area changing.
 void EditDrag(int pass) {
     Aircraft.gearKind = 2, Aircraft.gearWheelCount = 3;
@@ -107,6 +113,7 @@ void Screenshot(benchmark::State& state) {
 BENCHMARK(MainMenuPass)->Args({640, 480})->Args({1920, 1080})->Args({4096, 4096})->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(PassAfterEdit, payload, EditPayload)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(PassAfterEdit, enginePower, EditPower)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(PassAfterEdit, wingSpan, EditSpan)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(PassAfterEdit, additionalDrag, EditDrag)->Unit(benchmark::kMicrosecond);
 BENCHMARK(RedrawOnly)->Args({640, 480})->Args({1920, 1080})->Unit(benchmark::kMicrosecond);
 BENCHMARK(Screenshot)->Args({640, 480})->Args({1920, 1080})->Unit(benchmark::kMillisecond);

@@ -54,9 +54,12 @@ function forgetFile(name) { storageChange((store) => store.delete(name)); }
 
 // ---- the working folder ----
 
+// The program's own scratch file, neither listed nor kept nor to be replaced.
+function scratchFile() { return page.program.UTF8ToString(page.program._ladomira_paging_file()); }
+
 function folderEntries(FS) {
   const entries = new Map();
-  const scratch = page.program.UTF8ToString(page.program._ladomira_paging_file());
+  const scratch = scratchFile();
   for (const name of FS.readdir(folder)) {
     if (name === '.' || name === '..' || `${folder}/${name}` === scratch) continue;
     const stat = FS.stat(`${folder}/${name}`);
@@ -156,6 +159,7 @@ async function upload(list) {
   const refused = [];
   for (const file of list) {
     if (!nameFits(file.name)) { refused.push(file.name); continue; }
+    if (`${folder}/${file.name}` === scratchFile()) { say(`Файл «${file.name}» сейчас занят программой.`); continue; }
     if (files.has(file.name) && !confirm(`Файл «${file.name}» уже есть в рабочей папке. Заменить его?`)) continue;
     const bytes = new Uint8Array(await file.arrayBuffer());
     files.set(file.name, { bytes, stamp: 0 });

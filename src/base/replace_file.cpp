@@ -215,10 +215,15 @@ bool CommitInPlace(ReplacementFile& out, int& error) {
 
 }  // namespace
 
+// An output written in place is opened by the name given, so that also the links of
+// /dev/fd and /proc (to pipes that have no name) lead to it.
 bool OpenReplacement(const std::string& targetPath, ReplacementFile& out, int& error) {
     out = ReplacementFile{};
+    if (IsInPlaceOutput(targetPath)) {
+        out.targetPath = targetPath;
+        return OpenInPlace(out, error);
+    }
     if (!FollowLinks(targetPath, out.targetPath, error)) return false;
-    if (IsInPlaceOutput(out.targetPath)) return OpenInPlace(out, error);
     return OpenTemporary(out, error);
 }
 

@@ -71,3 +71,7 @@ void BindNullDevice();
 // answer is true; any other key stays waiting, in order. Set with the bindings (the
 // NullDevice's finds no key); tests may swap it like a slot.
 extern bool (*TakeWaitingEscape)();
+
+// The pixels the mouse was dragged with the middle button since the last call; false
+// when it did not move. Set with the bindings like TakeWaitingEscape.
+extern bool (*TakeMouseDrag)(int16_t& dx, int16_t& dy);

@@ -49,6 +49,7 @@ inline constexpr Key ScanPgDn = 81;
 inline constexpr Key ScanDel = 83;
 inline constexpr Key ScanCtrlPgDn = 118;   // also the mouse wheel turned towards the user
 inline constexpr Key ScanCtrlPgUp = 132;   // also the mouse wheel turned away
+inline constexpr Key ScanMiddleDrag = 240; // the mouse dragged with the middle button
 inline constexpr Key ScanCtrlLeft = 115;
 inline constexpr Key ScanCtrlRight = 116;
 inline constexpr Key ScanCtrlUp = 141;

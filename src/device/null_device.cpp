@@ -90,9 +90,13 @@ const DeviceTable NullDevice = {
 
 static bool NoEscapeWaiting() { return false; }
 
+static bool NoMouseDrag(int16_t&, int16_t&) { return false; }
+
 bool (*TakeWaitingEscape)() = NoEscapeWaiting;
+bool (*TakeMouseDrag)(int16_t& dx, int16_t& dy) = NoMouseDrag;
 
 void BindNullDevice() {
     Device = NullDevice;
     TakeWaitingEscape = NoEscapeWaiting;
+    TakeMouseDrag = NoMouseDrag;
 }

@@ -75,6 +75,13 @@ bool ScreenTakeWaitingEscape() {
     return true;
 }
 
+bool ScreenTakeMouseDrag(int16_t& dx, int16_t& dy) {
+    int x = 0, y = 0;
+    if (!platform::TakeDragMotion(x, y)) return false;
+    dx = TruncToInt16(x), dy = TruncToInt16(y);
+    return true;
+}
+
 bool ScreenKeyPressed() { return platform::KeyWaiting() || platform::MouseButtons() != 0; }
 bool ScreenMousePresent() { return ScreenKeys.mousePresent; }
 
@@ -189,6 +196,7 @@ const DeviceTable ScreenDevice = {
 void BindScreenDevice() {
     Device = ScreenDevice;
     TakeWaitingEscape = ScreenTakeWaitingEscape;
+    TakeMouseDrag = ScreenTakeMouseDrag;
 }
 
 void InitMouseLayer() { ScreenKeys.mousePresent = true; }

@@ -29,7 +29,7 @@ int EntryIndex(const ListCursor& cursor) {
 
 size_t NameLengthAt(const ListCursor& cursor) {
     int k = EntryIndex(cursor);
-    return k >= 1 && k <= FileCount ? FileList[k].name.size() : 0;
+    return k >= 1 && k <= FileCount ? ShownFileName(cursor.twoColumns, FileList[k].name).size() : 0;
 }
 
 void DrawBrackets(const ListCursor& cursor, int16_t colour) {

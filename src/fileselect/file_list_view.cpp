@@ -31,6 +31,13 @@ int16_t FileTitleOffset(size_t nameLength) {
     return static_cast<int16_t>(ClosingBracketOffset(nameLength) + TextMetrics.charWidth);
 }
 
+std::string ShownFileName(int16_t twoColumns, const std::string& name) {
+    const int width = std::max<int>(TextMetrics.charWidth, 1);
+    const int room = std::max((FileColumnWidth(twoColumns) - 10 - 2 * width) / width, 3);
+    if (name.size() <= static_cast<size_t>(room)) return name;
+    return name.substr(0, static_cast<size_t>(room - 2)) + "..";
+}
+
 namespace {
 
 std::string CurrentDirectoryText() {
@@ -59,9 +66,10 @@ std::string ListedFileTitle(const FileListEntry& entry) {
 void DrawEntry(int16_t twoColumns, int k, int16_t x, int16_t baseline) {
     const FileListEntry& entry = FileList[k];
     int16_t height = TextMetrics.charHeight, width = TextMetrics.charWidth;
-    DrawTextAt(entry.name, x + 10, baseline, height, width);
+    const std::string shown = ShownFileName(twoColumns, entry.name);
+    DrawTextAt(shown, x + 10, baseline, height, width);
     if (twoColumns <= 0 || ListDirectories != 0) return;
-    int16_t titleOffset = FileTitleOffset(entry.name.size());
+    int16_t titleOffset = FileTitleOffset(shown.size());
     int room = (FileColumnWidth(twoColumns) - titleOffset) / std::max<int>(width, 1);
     if (room <= 0) return;
     DrawTextAt(ListedFileTitle(entry).substr(0, static_cast<size_t>(room)), x + titleOffset, baseline,

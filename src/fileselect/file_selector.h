@@ -56,3 +56,6 @@ int16_t FileRowBaseline(int16_t row, int16_t top);
 // right of a name longer than the classic eight characters.
 int16_t ClosingBracketOffset(size_t nameLength);
 int16_t FileTitleOffset(size_t nameLength);
+// A name as the list shows it: cut to what fits its column with its brackets, the cut
+// marked by a closing ".." (the whole name is still the one chosen).
+std::string ShownFileName(int16_t twoColumns, const std::string& name);

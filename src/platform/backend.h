@@ -40,6 +40,9 @@ const Backend* CurrentBackend();
 void MouseMovedTo(int x, int y);  // clamps to the screen
 void MouseButtonChanged(int buttons, bool down);
 void WindowCloseRequested();
+// The mouse moved by (dx, dy) pixels with the middle button held in a drag: the motion
+// is kept for TakeDragMotion and announced by one extended key (scan::MiddleDrag).
+void DragMovedBy(int dx, int dy);
 
 // A 0xRRGGBB pixel as a canvas takes it: the bytes R, G, B, A in memory order.
 inline uint32_t CanvasPixel(uint32_t rgb) {

@@ -20,6 +20,7 @@ constexpr uint8_t Home = 71, Up = 72, PgUp = 73, Left = 75, Right = 77, End = 79
                   PgDn = 81, Ins = 82, Del = 83;
 constexpr uint8_t CtrlLeft = 115, CtrlRight = 116, CtrlUp = 141, CtrlDown = 145;
 constexpr uint8_t CtrlPgUp = 132, CtrlPgDn = 118;  // also the mouse wheel
+constexpr uint8_t MiddleDrag = 240;  // a drag with the middle button (no keyboard key)
 constexpr uint8_t AltUp = 152, AltLeft = 155, AltRight = 157, AltDown = 160;
 }  // namespace scan
 

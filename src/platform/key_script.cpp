@@ -174,6 +174,7 @@ bool MouseAction(const std::vector<Token>& tokens, size_t& i, std::vector<Script
     ScriptAction a;
     a.buttons = ClickButtons(tokens[i].text);
     a.kind = a.buttons != 0 ? ScriptAction::kClick : ScriptAction::kMove;
+    if (tokens[i].text == "drag-middle") a.kind = ScriptAction::kDrag;
     const Token& owner = tokens[i];
     if (!ReadNumber(owner, tokens, i, a.x, error) || !ReadNumber(owner, tokens, i, a.y, error)) return false;
     out.push_back(a);
@@ -203,7 +204,7 @@ bool ParseToken(const std::vector<Token>& tokens, size_t& i, std::vector<ScriptA
         ScriptAction a;
         a.character = key.character, a.scan = key.scan;
         out.push_back(a);
-    } else if (ClickButtons(t.text) != 0 || t.text == "move") {
+    } else if (ClickButtons(t.text) != 0 || t.text == "move" || t.text == "drag-middle") {
         return MouseAction(tokens, i, out, error);
     } else if (t.text == "wait") {
         ScriptAction a;

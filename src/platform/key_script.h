@@ -5,6 +5,7 @@
 //   Enter Esc Tab ... F12, Ctrl-A..Ctrl-Z, Ctrl-/Alt- arrows   that key
 //   click X Y, click-right X Y, click-middle X Y               a mouse click at a pixel
 //   move X Y               moves the mouse
+//   drag-middle X Y        drags with the middle button from where the mouse is to X Y
 //   wait MS                advances the clock
 //   shot FILE.png          writes the screen as it is at that moment
 #pragma once
@@ -17,9 +18,9 @@
 namespace platform {
 
 struct ScriptAction {
-    enum Kind { kKey, kClick, kMove, kWait, kShot } kind = kKey;
+    enum Kind { kKey, kClick, kMove, kDrag, kWait, kShot } kind = kKey;
     uint8_t character = 0, scan = 0;  // kKey
-    int x = 0, y = 0, buttons = 0;    // kClick, kMove
+    int x = 0, y = 0, buttons = 0;    // kClick, kMove, kDrag (to x, y)
     int milliseconds = 0;             // kWait
     std::string path;                 // kShot
 };

@@ -53,6 +53,8 @@ struct Input {
     bool (*closeWorthAsking)() = nullptr;
     std::string title = "Ладомира";
     bool closeTyped = false;  // the last key is the Ctrl-Z of a close request
+    int dragX = 0, dragY = 0;     // pixels dragged with the middle button, not yet taken
+    bool dragKeyQueued = false;   // the key that announces them waits in the queue
     bool shotFailed = false;  // a script's "shot" could not write its picture
     uint32_t idlePolls = 0;  // polls since the program last drew
     uint32_t busyPolls = 0;  // polls since it last read a key or waited
@@ -71,6 +73,8 @@ void ResetInput() {
     In.script.clear();
     In.nextAction = 0;
     In.closeTyped = false;
+    In.dragX = In.dragY = 0;
+    In.dragKeyQueued = false;
     NoteActivity();
 }
 
@@ -91,6 +95,10 @@ bool PlayOneAction(bool movesCount) {
         case ScriptAction::kKey: PushKey(a.character, a.scan); return true;
         case ScriptAction::kClick: ClickMouse(a.x, a.y, a.buttons); return true;
         case ScriptAction::kMove: SetMousePosition(a.x, a.y); return movesCount;
+        case ScriptAction::kDrag:
+            DragMovedBy(a.x - In.mouseX, a.y - In.mouseY);
+            SetMousePosition(a.x, a.y);
+            return true;
         case ScriptAction::kWait: Sleep(a.milliseconds); return false;
         case ScriptAction::kShot: TakeShot(a.path); return false;
     }
@@ -202,7 +210,22 @@ bool TakeKey(uint8_t& character, uint8_t& scan) {
     scan = In.keys.front().scan;
     In.keys.pop_front();
     if (!(character == 26 && In.closeTyped)) In.closeTyped = false;
+    if (character == 0 && scan == scan::MiddleDrag) In.dragKeyQueued = false;
     return true;
+}
+
+void DragMovedBy(int dx, int dy) {
+    In.dragX += dx;
+    In.dragY += dy;
+    if (In.dragKeyQueued) return;
+    PushKey(0, scan::MiddleDrag);
+    In.dragKeyQueued = true;
+}
+
+bool TakeDragMotion(int& dx, int& dy) {
+    dx = In.dragX, dy = In.dragY;
+    In.dragX = In.dragY = 0;
+    return dx != 0 || dy != 0;
 }
 
 bool PeekKey(uint8_t& character, uint8_t& scan) {
@@ -219,6 +242,7 @@ void PushKey(uint8_t character, uint8_t scan) {
 
 void ClearInput() {
     In.keys.clear();
+    In.dragKeyQueued = false;
     In.held = In.clicked = 0;
 }
 

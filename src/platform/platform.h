@@ -98,6 +98,9 @@ void ReadMouse(int& x, int& y, int& buttons);
 // Moves the pointer (clamped to the screen).
 void SetMousePosition(int x, int y);
 void ShowMouseCursor(bool visible);
+// Pixels the mouse was dragged with the middle button since the last call (the drag's
+// key, 0 and scan::MiddleDrag, announces them); false when it did not move.
+bool TakeDragMotion(int& dx, int& dy);
 // Holds (or with 0 releases) buttons without a real mouse: scripts and tests.
 void PressMouseButtons(int buttons);
 // One click at (x, y): the buttons count as pressed until the next ReadMouse.

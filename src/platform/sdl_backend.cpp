@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <clocale>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -47,6 +48,10 @@ struct Window {
     std::vector<uint8_t> shown;   // the framebuffer as the texture holds it
     uint32_t shownColours[16]{};  // the palette it was shown through
     int scale = 1;                // window pixels per screen pixel
+    // The middle button: a click when it comes up where it went down, a drag that pans
+    // the view once the mouse moved with it held.
+    bool middleHeld = false, dragging = false;
+    int middleX = 0, middleY = 0;  // where it went down, then where the drag last was
 };
 
 Window W;
@@ -140,6 +145,30 @@ void HandleText(const SDL_TextInputEvent& event) {
         PushKey(code.character, code.scan);
 }
 
+// A drag starts once the mouse has moved a few pixels with the middle button held.
+constexpr int kDragThreshold = 3;
+
+void FollowMiddleDrag(int x, int y) {
+    const int dx = x - W.middleX, dy = y - W.middleY;
+    if (!W.dragging && std::abs(dx) + std::abs(dy) < kDragThreshold) return;
+    W.dragging = true;
+    W.middleX = x, W.middleY = y;
+    DragMovedBy(dx, dy);
+}
+
+// Down starts a possible drag; up without a drag is the middle button's click ("C").
+void HandleMiddleButton(const SDL_MouseButtonEvent& event) {
+    if (event.type == SDL_MOUSEBUTTONDOWN) {
+        W.middleHeld = true, W.dragging = false;
+        W.middleX = event.x, W.middleY = event.y;
+        return;
+    }
+    W.middleHeld = false;
+    if (W.dragging) return;
+    MouseButtonChanged(4, true);
+    MouseButtonChanged(4, false);
+}
+
 // The wheel zooms about the pointer: one Ctrl-PgUp (away from the user) or Ctrl-PgDn
 // per notch.
 void HandleWheel(const SDL_MouseWheelEvent& event) {
@@ -160,10 +189,17 @@ void HandleEvent(const SDL_Event& event) {
     switch (event.type) {
         case SDL_KEYDOWN: HandleKeyDown(event.key); break;
         case SDL_TEXTINPUT: HandleText(event.text); break;
-        case SDL_MOUSEMOTION: MouseMovedTo(event.motion.x, event.motion.y); break;
+        case SDL_MOUSEMOTION:
+            MouseMovedTo(event.motion.x, event.motion.y);
+            if (W.middleHeld) FollowMiddleDrag(event.motion.x, event.motion.y);
+            break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             MouseMovedTo(event.button.x, event.button.y);
+            if (event.button.button == SDL_BUTTON_MIDDLE) {
+                HandleMiddleButton(event.button);
+                break;
+            }
             MouseButtonChanged(ButtonBit(event.button.button), event.type == SDL_MOUSEBUTTONDOWN);
             break;
         case SDL_MOUSEWHEEL: HandleWheel(event.wheel); break;

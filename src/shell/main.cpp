@@ -3,12 +3,12 @@
 // menu until the user leaves.
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
+#include "base/replace_file.h"
 #include "files/unsaved_changes.h"
 #include "kernel/paging_file.h"
 #include "platform/platform.h"
@@ -76,17 +76,13 @@ bool OpenScreen(CommandLine& line) {
     return false;
 }
 
+// Read like every other input: never waiting on a named pipe, regular files only, within
+// the size limit.
 bool ReadScriptFile(const std::string& path, std::string& text, std::string& error) {
-    std::error_code failure;
-    std::ifstream file(path, std::ios::binary);
-    if (!file || !std::filesystem::is_regular_file(path, failure)) {
-        error = "cannot read the key script";
-        return false;
-    }
-    std::ostringstream contents;
-    contents << file.rdbuf();
-    text = contents.str();
-    return true;
+    int cause = 0;
+    if (ReadFileContents(path, text, cause)) return true;
+    error = "cannot read the key script: " + FailureText(cause);
+    return false;
 }
 
 bool QueueKeys(const CommandLine& line) {
@@ -144,6 +140,8 @@ int main(int argc, char** argv) {
         return kExitBadCommandLine;
     }
     TakeExitRequests(line);
+    // A pipe whose reader went away makes a save fail with a message, not end the session.
+    std::signal(SIGPIPE, SIG_IGN);
     InstallPagingFileSignalCleanup();
     StartProgram();
     RunMainLoop();

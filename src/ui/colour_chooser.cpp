@@ -18,12 +18,18 @@ constexpr int kColours = 16;
 constexpr int kTextSize = 7;
 constexpr std::size_t kMaxValuesLine = 80;
 
-int SwatchLeft(int colour) { return 35 * colour + 86; }
+constexpr int kSwatchPitch = 35, kSwatchWidth = 31, kSwatchOrigin = 86;
+
+// The swatches start 86 pixels in, or as far in as lets the last one end on the screen.
+int SwatchLeft(int colour) {
+    const int lastFits = Device.GetMaxX() - kSwatchWidth - kSwatchPitch * (kColours - 1);
+    return kSwatchPitch * colour + std::clamp(lastFits, 0, kSwatchOrigin);
+}
 
 void Write(std::string_view text, int x, int baseline) { DrawTextAt(text, x, baseline, kTextSize, kTextSize); }
 
 void DrawSwatch(int k) {
-    int left = SwatchLeft(k), right = left + 31;
+    int left = SwatchLeft(k), right = left + kSwatchWidth;
     Device.SetColor(static_cast<int16_t>(k));
     for (int16_t y = 2; y <= 16; ++y) Device.Line(static_cast<int16_t>(left), y, static_cast<int16_t>(right), y);
     Device.SetColor(TextColor);

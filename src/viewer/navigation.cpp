@@ -101,6 +101,14 @@ void ZoomAboutPointer(ZoomStep step) {
     if (std::isfinite(centreU) && std::isfinite(centreV)) View.viewCentre[0] = centreU, View.viewCentre[1] = centreV;
 }
 
+void PanByMouseDrag() {
+    int16_t dx = 0, dy = 0;
+    if (!TakeMouseDrag(dx, dy)) return;
+    const float centreU = static_cast<float>(View.viewCentre[0] - double(dx) * View.scaleX);
+    const float centreV = static_cast<float>(View.viewCentre[1] + double(dy) * View.scaleY);
+    if (std::isfinite(centreU) && std::isfinite(centreV)) View.viewCentre[0] = centreU, View.viewCentre[1] = centreV;
+}
+
 void ApplyExtendedKey(Key scan, bool panOnly) {
     const double s = View.rotationSin;
     const bool arrowsRotate = View.arrowsRotate == 1 && !panOnly;
@@ -108,6 +116,7 @@ void ApplyExtendedKey(Key scan, bool panOnly) {
     else if (scan == ScanPgUp) ZoomView(ZoomStep::In);
     else if (scan == ScanCtrlPgDn) ZoomAboutPointer(ZoomStep::Out);
     else if (scan == ScanCtrlPgUp) ZoomAboutPointer(ZoomStep::In);
+    else if (scan == ScanMiddleDrag) PanByMouseDrag();
     else if (PlainArrow(scan)) TurnOrPan(PlainArrow(scan), !arrowsRotate && !panOnly);
     else if (panOnly) return;
     else if (scan == ScanUp || scan == ScanDown || scan == ScanLeft || scan == ScanRight)

@@ -19,6 +19,8 @@ void ZoomView(ZoomStep step);
 // The same step about the mouse pointer: the point under it stays where it is
 // (Ctrl-PgUp, Ctrl-PgDn, the mouse wheel).
 void ZoomAboutPointer(ZoomStep step);
+// Pans by the pixels the mouse was dragged with the middle button: the picture follows it.
+void PanByMouseDrag();
 void PanView(PanDirection direction);
 // axis 1 horizontal screen axis, 2 vertical screen axis, 3 viewing axis; s = +-rotationSin.
 void RotateView(int axis, double s);

@@ -80,12 +80,15 @@ TEST_F(ReplaceFileTest, OutputsThatAreNoRegularFileAreWrittenInPlace) {
         std::future<std::string> received;
         if (c.pipe) {
             received = ReadPipe(Path("pipe"));
-            while (true) {  // the writer is refused until the reader has opened the pipe
+            // The writer is refused until the reader has opened the pipe.
+            bool written = false;
+            for (int attempt = 0; attempt < 10000 && !written; ++attempt) {
                 int error = 0;
-                if (ReplaceFileContents(Path(c.name), "drawing", error)) break;
-                ASSERT_EQ(error, ENXIO) << c.name;
-                ::usleep(1000);
+                written = ReplaceFileContents(Path(c.name), "drawing", error);
+                ASSERT_TRUE(written || error == ENXIO) << c.name << ": " << error;
+                if (!written) ::usleep(1000);
             }
+            ASSERT_TRUE(written) << c.name;
             EXPECT_EQ(received.get(), "drawing") << c.name;
         } else {
             int error = 0;
@@ -97,6 +100,21 @@ TEST_F(ReplaceFileTest, OutputsThatAreNoRegularFileAreWrittenInPlace) {
     std::vector<std::string> expected = {"pipe", "to_pipe"};
     if (devices) expected = {"null", "pipe", "to_null", "to_pipe"};
     EXPECT_EQ(Names(), expected);
+}
+
+// A pipe that has no name, reached through the links of /dev/fd, as a shell's process
+// substitution gives it.
+TEST_F(ReplaceFileTest, APipeWithoutANameIsWrittenThroughItsDescriptorLink) {
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    int error = 0;
+    EXPECT_TRUE(ReplaceFileContents("/dev/fd/" + std::to_string(ends[1]), "dump", error)) << error;
+    ::close(ends[1]);
+    char received[16] = {};
+    EXPECT_EQ(::read(ends[0], received, sizeof received), 4);
+    EXPECT_STREQ(received, "dump");
+    ::close(ends[0]);
+    EXPECT_TRUE(Names().empty());
 }
 
 TEST_F(ReplaceFileTest, InPlaceFailuresAreReportedAndNeverWait) {

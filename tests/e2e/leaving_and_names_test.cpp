@@ -1,5 +1,6 @@
-// Leaving the program with and without unsaved changes, and the names the file menu
-// accepts, through the whole program headless.
+// Through the whole program headless: leaving with and without unsaved changes, the
+// names the file menu accepts, form fields that refuse nonsense, and the screen after an
+// edit showing one settled aircraft.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -81,9 +82,6 @@ TEST(FileNames, NamesUpToTheLongestADirectoryHoldsAreSaved) {
     }
 }
 
-}  // namespace
-
-namespace {
 
 // Nonsense typed into a form field is refused and the field keeps its value.
 TEST(FormFields, ValuesOutsideTheirPhysicalRangeAreRefused) {
@@ -115,6 +113,20 @@ TEST(FormFields, ValuesOutsideTheirPhysicalRangeAreRefused) {
         EXPECT_EQ(run.exitCode, 0) << c.what << "\n" << run.err;
         const double kept = JsonNumber(ReadWholeFile(dir.path / "dump.json"), c.field);
         EXPECT_EQ(kept, JsonNumber(defaultJson, c.field)) << c.what;
+    }
+}
+
+
+// The screen after an edit shows the aircraft whose take-off mass has settled: the wing
+// form drawn right after the entry equals the same form drawn again a pass later.
+TEST(Settling, TheFirstScreenAfterAnEditShowsTheSettledAircraft) {
+    const char* const edits[] = {"1 \"12.5\"", "2 \"1.6\""};  // span, root chord
+    for (const char* edit : edits) {
+        ScratchDirectory dir;
+        ProgramRun run =
+            RunKeys(kPastHelp + "1 1 " + edit + " Enter shot first.png Esc 1 shot again.png", dir.path);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(ReadWholeFile(dir.path / "first.png"), ReadWholeFile(dir.path / "again.png")) << edit;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <csignal>
@@ -260,6 +261,16 @@ TEST(Scenario, ScriptFileIsPlayedLikeKeys) {
     ProgramRun run = RunLadomira({"--headless", "--script", "span.keys", "--dump", "d.json"}, dir.path);
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_FLOAT_EQ(JsonNumber(ReadWholeFile(dir.path / "d.json"), "wingSpan"), 7.5f);
+}
+
+TEST(Scenario, AScriptThatIsANamedPipeIsRefusedNotWaitedFor) {
+    ScratchDirectory dir;
+    ASSERT_EQ(::mkfifo((dir.path / "pipe.keys").c_str(), 0600), 0);
+    ProgramRun run = RunLadomira({"--headless", "--script", "pipe.keys"}, dir.path);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find("pipe.keys: cannot read the key script: not a regular file"),
+              std::string::npos)
+        << run.err;
 }
 
 TEST(Scenario, AScriptWithANulByteIsRefusedBeforeTheStart) {

@@ -407,3 +407,43 @@ TEST_F(FileMenuTable, TitleIsSharedWithTheAircraftFileBothWays) {
 }
 
 }  // namespace
+
+namespace {
+
+// What the panel shows at the pause that follows a written file.
+std::string ExpectedConfirmation;
+bool ConfirmationShown = false;
+void (*PlainDelay)(int16_t) = nullptr;
+
+void LookForTheConfirmation(int16_t ms) {
+    const std::vector<uint8_t> shown = PanelPixels();
+    ShowPrompt(0, ExpectedConfirmation);
+    if (PanelPixels() == shown) ConfirmationShown = true;
+    PlainDelay(ms);
+}
+
+using FileMenuConfirmation = FilesTest;
+
+TEST_F(FileMenuConfirmation, ASaveAndATableWrittenSaySoInThePanel) {
+    const struct {
+        const char* keys;
+        const char* file;
+        const char* message;
+    } cases[] = {
+        {"1 \"PLANE\" Enter Enter Esc", "PLANE.AER", "Самолет записан в файл PLANE.AER"},
+        {"7 \"SPEEDS\" Enter Enter Esc", "SPEEDS.TXT", "Таблица записана в файл SPEEDS.TXT"},
+    };
+    PlainDelay = Device.Delay;
+    Device.Delay = LookForTheConfirmation;
+    for (const auto& c : cases) {
+        ExpectedConfirmation = Utf8ToCp866(c.message);
+        ConfirmationShown = false;
+        CurrentFileName.clear();
+        RunFileMenu('4', c.keys);
+        EXPECT_FALSE(ReadFile(c.file).empty()) << c.file;
+        EXPECT_TRUE(ConfirmationShown) << c.message;
+    }
+    Device.Delay = PlainDelay;
+}
+
+}  // namespace

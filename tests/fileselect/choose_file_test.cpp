@@ -180,3 +180,41 @@ TEST_F(ChooseFileTest, LongNamesAreChosenWhole) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ChooseFileTest, NamesAreCutToTheirColumnWithAMark) {
+    ASSERT_EQ(TextMetrics.charWidth, 7);  // 640 x 480
+    const struct {
+        int16_t twoColumns;
+        size_t length, shown;  // name length, shown length
+    } cases[] = {
+        {0, 8, 8}, {0, 9, 8}, {0, 30, 8},  // eight columns of 80 pixels
+        {1, 42, 42}, {1, 43, 42}, {1, 200, 42},  // two columns of half the screen
+    };
+    for (const auto& c : cases) {
+        const std::string name(c.length, 'N');
+        const std::string shown = ShownFileName(c.twoColumns, name);
+        EXPECT_EQ(shown.size(), c.shown) << c.twoColumns << " " << c.length;
+        if (c.length > c.shown) {
+            EXPECT_EQ(shown.substr(shown.size() - 2), "..");
+        }
+    }
+}
+
+// A name longer than its column ends before the right column begins, a name in the right
+// column before the screen's edge, and either is chosen whole.
+TEST_F(ChooseFileTest, LongNamesStayInTheirColumnAndAreChosenWhole) {
+    const std::string left(60, 'L'), right(70, 'R');
+    MakeFile(left + ".AER", "T\r\n");
+    MakeFile(right + ".AER", "T\r\n");
+    Keys("Right Enter");
+    std::string name;
+    ChooseFile(1, "*.AER", name);
+    EXPECT_EQ(name, right);
+    const int top = DrawingWindow.drawingHeight, baseline = top + 27;
+    EXPECT_EQ(CountDrawn(319, baseline - 7, 327, baseline), 0);  // the right column's start
+    EXPECT_EQ(CountDrawn(638, baseline - 7, 639, baseline), 0);  // the screen's edge
+}
+
+}  // namespace

@@ -81,8 +81,8 @@ TEST(KeyScript, MouseWaitShotAndComments) {
     const auto actions = Parse(
         "# a comment line\n"
         "click 10 20 click-right 1 2 click-middle 3 4  # trailing comment\n"
-        "move 639 479 wait 250 shot out.png shot \"with space.png\"\n");
-    ASSERT_EQ(actions.size(), 7u);
+        "move 639 479 wait 250 shot out.png shot \"with space.png\" drag-middle 5 6\n");
+    ASSERT_EQ(actions.size(), 8u);
     EXPECT_EQ(actions[0].kind, ScriptAction::kClick);
     EXPECT_EQ(actions[0].x, 10);
     EXPECT_EQ(actions[0].y, 20);
@@ -96,6 +96,9 @@ TEST(KeyScript, MouseWaitShotAndComments) {
     EXPECT_EQ(actions[5].kind, ScriptAction::kShot);
     EXPECT_EQ(actions[5].path, "out.png");
     EXPECT_EQ(actions[6].path, "with space.png");
+    EXPECT_EQ(actions[7].kind, ScriptAction::kDrag);
+    EXPECT_EQ(actions[7].x, 5);
+    EXPECT_EQ(actions[7].y, 6);
     EXPECT_TRUE(Parse("  \n # nothing \n").empty());
 }
 

@@ -86,18 +86,22 @@ TEST_F(ColourChooserTest, PanelShowsSwatchesNumbersMarkAndValues) {
     StopRecording();
     EXPECT_EQ(colour, 5);
     const int top = PanelTop();
+    // On a 640-pixel screen the swatches start 83 pixels in, so that the last one ends,
+    // frame and all, on the screen's last column.
+    const int origin = 83;
     for (int k = 1; k < 16; ++k) {
-        // The last swatch runs off a 640-pixel screen at x 640.
-        int right = std::min(35 * k + 116, 639);
-        EXPECT_EQ(CountColour(35 * k + 87, top + 3, right, top + 15, k), (right - 35 * k - 86) * 13) << k;
-        EXPECT_EQ(platform::PixelAt(35 * k + 86, top + 9), TextColor) << k;  // the frame
-        EXPECT_TRUE(RecordedText(FormatInt(k, 2), 35 * k + 92, 25, TextColor)) << k;
+        const int left = 35 * k + origin, right = left + 31;
+        EXPECT_EQ(CountColour(left + 1, top + 3, right - 1, top + 15, k), 30 * 13) << k;
+        EXPECT_EQ(platform::PixelAt(left, top + 9), TextColor) << k;  // the frame
+        EXPECT_EQ(platform::PixelAt(right, top + 9), TextColor) << k;
+        EXPECT_TRUE(RecordedText(FormatInt(k, 2), left + 6, 25, TextColor)) << k;
     }
+    EXPECT_EQ(35 * 15 + origin + 31, 639);
     EXPECT_TRUE(RecordedText(" Цвет"_cp, 1, 25, TextColor));
     EXPECT_TRUE(RecordedText("Pen"_cp, 1, 39, TextColor));
-    EXPECT_TRUE(RecordedText("=====", 35 * 4 + 86, 32, TextColor));
-    EXPECT_TRUE(RecordedText("=====", 35 * 4 + 86, 32, PanelColor));
-    EXPECT_TRUE(RecordedText("=====", 35 * 5 + 86, 32, TextColor));
+    EXPECT_TRUE(RecordedText("=====", 35 * 4 + origin, 32, TextColor));
+    EXPECT_TRUE(RecordedText("=====", 35 * 4 + origin, 32, PanelColor));
+    EXPECT_TRUE(RecordedText("=====", 35 * 5 + origin, 32, TextColor));
     std::string line;
     for (int k = 0; k < 16; ++k) line += k == 15 ? "  -12" : "    3";
     EXPECT_TRUE(RecordedText(line.substr(0, 80), 70, 39, TextColor));

@@ -270,3 +270,49 @@ TEST_F(Navigation, CtrlNDrawsTheOverlayThenRedraws) {
 }
 
 }  // namespace
+
+namespace {
+
+using ScreenSizes = HeadlessViewer;
+
+// At every size, and after the screen was resized, a square of the sheet is a square on
+// the screen; 640 x 480 keeps the aspect it always had.
+TEST_F(ScreenSizes, WorldUnitsAreSquareAtEverySizeAndAfterAResize) {
+    EXPECT_FLOAT_EQ(View.aspect, static_cast<float>((172.0 / 639) / (130.0 / 479)));
+    const struct {
+        int width, height;
+        int16_t charWidth;
+    } sizes[] = {{1280, 720, 10}, {1200, 400, 10}, {800, 600, 7}, {1600, 1200, 10}, {640, 480, 7}};
+    for (const auto& s : sizes) {
+        ASSERT_TRUE(platform::ResizeScreen(s.width, s.height));
+        FollowScreenSize();
+        FitToPicture();
+        EXPECT_EQ(DrawingWindow.screenMaxX, s.width - 1);
+        EXPECT_EQ(TextMetrics.charWidth, s.charWidth);
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        ScreenOfWorld(0, 0, 0, x0, y0);
+        ScreenOfWorld(100, 100, 0, x1, y1);
+        const int across = x1 - x0, up = y0 - y1;
+        EXPECT_NEAR(across, up, 0.01 * up + 1) << s.width << "x" << s.height;
+    }
+}
+
+// The wheel's zoom keeps the point under the pointer where it is.
+TEST_F(ScreenSizes, ZoomAboutThePointerKeepsThePointUnderIt) {
+    LikeTheShell();
+    for (ZoomStep step : {ZoomStep::In, ZoomStep::Out}) {
+        Device.SetMousePos(150, 100);
+        const int16_t px = static_cast<int16_t>(150 - DrawingWindow.windowLeft - FrameInset);
+        const int16_t py = static_cast<int16_t>(100 - DrawingWindow.windowTop - FrameInset);
+        float u = 0, v = 0, after_u = 0, after_v = 0;
+        PixelToView(px, py, u, v);
+        const float scale = View.scaleX;
+        ZoomAboutPointer(step);
+        PixelToView(px, py, after_u, after_v);
+        EXPECT_NE(View.scaleX, scale);
+        EXPECT_NEAR(after_u, u, 1e-3 * std::fabs(u) + 1e-3);
+        EXPECT_NEAR(after_v, v, 1e-3 * std::fabs(v) + 1e-3);
+    }
+}
+
+}  // namespace

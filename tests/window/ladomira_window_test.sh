@@ -1,20 +1,19 @@
 #!/usr/bin/env bash
 # ladomira in a real window under Xvfb, driven with real key and mouse events: a mouse
 # click on a menu item, a form entry typed with the keyboard, PgUp and "b" on the
-# drawing, then two window closes (the first leads to the leave question, the second
+# drawing, the mouse wheel and a drag with the middle button, then two window closes (the first leads to the leave question, the second
 # ends the program). The last screen and the aircraft must equal those of a headless
 # run of the same input, and the program must end cleanly with code 0.
 # Usage: ladomira_window_test.sh LADOMIRA CLOSE_WINDOW_HELPER
 set -euo pipefail
+source "$(dirname "$0")/window_asan_options.sh"
 program=$(realpath "$1")
 closer=$(realpath "$2")
 source "$(dirname "$0")/ladomira_xvfb.sh"
 
 mkdir "$work/window" "$work/headless"
 cd "$work/window"
-# The window system's own libraries keep memory to the end in a sanitizer build; leaks
-# are checked in the headless half.
-ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+ASAN_OPTIONS="$window_asan_options" \
     "$program" --size 640x480 --scale 1 --screenshot screen.png --dump aircraft.json >out.txt 2>err.txt &
 app_pid=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$app_pid" | head -n 1)
@@ -33,6 +32,9 @@ send_key Escape
 send_key Prior
 send_key b
 wait_idle
+xdotool mousemove --window "$window" 200 100; wait_idle
+xdotool click 4; wait_idle                                 # the wheel: zoom about the pointer
+xdotool mousedown 2 mousemove --window "$window" 260 140 mouseup 2; wait_idle   # a middle drag
 "$closer" "$window"                                        # like Ctrl-Z: the leave question
 wait_idle
 "$closer" "$window"                                        # ends through the shutdown steps
@@ -43,7 +45,7 @@ app_pid=
 
 cd "$work/headless"
 "$program" --headless --screenshot screen.png --dump aircraft.json \
-    --keys 'Space click 50 443 1 1 "9" Enter Esc Esc PgUp b Ctrl-Z' >out.txt 2>err.txt
+    --keys 'Space click 50 443 1 1 "9" Enter Esc Esc PgUp b move 200 100 Ctrl-PgUp drag-middle 260 140 Ctrl-Z' >out.txt 2>err.txt
 
 cmp "$work/window/aircraft.json" "$work/headless/aircraft.json" ||
     { echo "the aircraft differs"; diff "$work/window/aircraft.json" aircraft.json | head; exit 1; }

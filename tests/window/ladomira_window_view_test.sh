@@ -6,6 +6,7 @@
 # those of a headless run of the same keys; the screen has the new size.
 # Usage: ladomira_window_view_test.sh LADOMIRA CLOSE_WINDOW_HELPER
 set -euo pipefail
+source "$(dirname "$0")/window_asan_options.sh"
 program=$(realpath "$1")
 closer=$(realpath "$2")
 source "$(dirname "$0")/ladomira_xvfb.sh"
@@ -13,7 +14,7 @@ source "$(dirname "$0")/ladomira_xvfb.sh"
 fail() { echo "$1"; cat "$work/window/err.txt" 2>/dev/null || true; exit 1; }
 mkdir "$work/window" "$work/headless"
 cd "$work/window"
-ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+ASAN_OPTIONS="$window_asan_options" \
     "$program" --size 640x480 --scale 1 --screenshot screen.png --dump aircraft.json >out.txt 2>err.txt &
 app_pid=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$app_pid" | head -n 1)

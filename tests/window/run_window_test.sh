@@ -6,6 +6,7 @@
 # so must those of the window replaying that script.
 #   run_window_test.sh PROBE WORKDIR
 set -euo pipefail
+source "$(dirname "$0")/window_asan_options.sh"
 probe=$1
 work=$2
 rm -rf "$work"
@@ -28,9 +29,7 @@ trap cleanup EXIT
 export DISPLAY=$display
 unset SDL_VIDEODRIVER
 
-# Display and driver libraries keep some memory to the end; leaks are checked in the
-# headless run.
-ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$probe" --window window.png 2>probe.log &
+ASAN_OPTIONS="$window_asan_options" "$probe" --window window.png 2>probe.log &
 probe_pid=$!
 wid=$(timeout 20 xdotool search --sync --onlyvisible --pid "$probe_pid" | head -1)
 [ -n "$wid" ] || { echo "the probe window did not appear"; exit 1; }
@@ -85,7 +84,7 @@ script='move 0 0 a B 1 [ Enter Tab Backspace Up Down Left Right PgUp PgDn Home E
    й Ц х ж Ctrl-X Ctrl-Z Esc'
 "$probe" --headless headless.png "$script"
 # The same script replayed in the window.
-ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$probe" --window replay.png "$script"
+ASAN_OPTIONS="$window_asan_options" "$probe" --window replay.png "$script"
 
 status=0
 for shown in window replay; do

@@ -1,12 +1,8 @@
 // The sweep chart through PLplot (cairo devices svgcairo, pdfcairo, pngcairo).
 #include "study_chart.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -14,6 +10,7 @@
 
 #include <plplot.h>
 
+#include "base/replace_file.h"
 #include "model/aircraft_fields.h"
 #include "study_output.h"
 
@@ -169,29 +166,25 @@ void AddChartPoint(StudyChart& chart, long long index, const std::vector<double>
 }
 
 bool WriteStudyChart(const StudyChart& chart, const std::string& path, std::string& error) {
-    // PLplot ends the program when it cannot open its file, so the file is made here
-    // first, beside the chart, and renamed over it when the drawing is complete.
-    std::string temporary = path + ".tmp-XXXXXX";
-    int fd = mkstemp(temporary.data());
-    if (fd < 0) {
-        error = path + ": " + std::strerror(errno);
+    // PLplot writes a file of its own naming and ends the program when it cannot open it,
+    // so the program's safe replacement opens the output first (a temporary beside the
+    // chart, or the output itself for a device or a pipe) and PLplot draws into that.
+    ReplacementFile out;
+    int cause = 0;
+    if (!OpenReplacement(path, out, cause)) {
+        error = path + ": " + FailureText(cause);
         return false;
     }
-    mode_t mask = umask(0);
-    umask(mask);
-    fchmod(fd, 0666 & ~mask);  // as any file the program writes
-    close(fd);
-    DrawChart(chart, DeviceFor(path), temporary);
+    const bool inPlace = out.tempPath.empty();
+    DrawChart(chart, DeviceFor(path), inPlace ? out.targetPath : out.tempPath);
     std::error_code failure;
-    if (std::filesystem::file_size(temporary, failure) == 0 || failure) {
-        std::filesystem::remove(temporary, failure);
+    if (!inPlace && (std::filesystem::file_size(out.tempPath, failure) == 0 || failure)) {
+        AbandonReplacement(out);
         error = path + ": the chart could not be drawn";
         return false;
     }
-    std::filesystem::rename(temporary, path, failure);
-    if (failure) {
-        std::filesystem::remove(temporary, failure);
-        error = path + ": " + failure.message();
+    if (!CommitReplacement(out, cause)) {
+        error = path + ": " + FailureText(cause);
         return false;
     }
     return true;
