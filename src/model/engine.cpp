@@ -421,14 +421,29 @@ bool SamePathKey(const BalancePath& path, float throttle) {
     return path.generation == Memo.generation && Bits(path.throttle) == Bits(throttle);
 }
 
+// The slot and the path a balance looks at lie at random in tables larger than the
+// cache: they are asked for while the inputs are compared. The path's key and the
+// anchors and reaches of its passes take its first four cache lines.
+void FetchAhead(const MemoEntry& slot, const BalancePath& path) {
+#if defined(__GNUC__) || defined(__clang__)
+    __builtin_prefetch(&slot);
+    const char* start = reinterpret_cast<const char*>(&path);
+    for (std::size_t at = 0; at < offsetof(BalancePath, lo); at += 64) __builtin_prefetch(start + at);
+#else
+    (void)slot, (void)path;
+#endif
+}
+
 // The balance at `speed`, from the memo when it holds it, else by the bisection
 // following the path solved nearest in the memo.
 EngineState RememberedBalance(double speed) {
     const PlantFields plant = CurrentPlantFields();
     const float throttle = Aircraft.throttleSetting;
     const float v = static_cast<float>(PropellerFlightSpeed(speed));
-    if (Memo.generation == 0 || !SameInputs(Memo.inputs, plant)) RestartMemo(plant);
     MemoEntry& slot = MemoSlot(v, throttle);
+    BalancePath& path = PathSlot(v, throttle);
+    FetchAhead(slot, path);
+    if (Memo.generation == 0 || !SameInputs(Memo.inputs, plant)) RestartMemo(plant);
     if (slot.generation == Memo.generation && Bits(slot.speed) == Bits(v) &&
         Bits(slot.throttle) == Bits(throttle)) {
         Aircraft.propSpeed = Single(slot.state.revs);
@@ -439,7 +454,6 @@ EngineState RememberedBalance(double speed) {
         Remember(slot, Memo.generation, throttle, v, state);
         return state;
     }
-    BalancePath& path = PathSlot(v, throttle);
     BalancePath& recent = Memo.recent[(Bits(throttle) * 0x9E3779B9u) >> 30];
     if (!SamePathKey(path, throttle)) StartPath(path, throttle);
     EngineState state =
