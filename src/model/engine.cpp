@@ -241,7 +241,8 @@ EngineState BalancePropeller(double speed, const CharacteristicBounds& bounds, B
     BalanceSample last{};
     last.row = 1;
     int pass = path ? CertainPasses(*path, v) : 0;
-    int others = other ? CertainPasses(*other, v) : 0;
+    // `other` can make no more passes certain than it records.
+    int others = other && other->open > pass ? CertainPasses(*other, v) : 0;
     if (others > pass) {
         TakeOverPasses(*path, *other, others);
         pass = others;
@@ -294,12 +295,32 @@ constexpr int kPathBits = 11;
 constexpr int kBandShift = 13;
 constexpr int kRecentPaths = 4;  // by throttle
 
-struct MemoEntry {
+// Every figure of a balance is a single held in a double (the last pass's rotation
+// speed and the powers and thrust rounded to singles, or 0, or NaN), so the memo keeps
+// them as floats: two entries to a cache line. A state that a float would not hold
+// bit for bit is not remembered.
+struct HeldState {
+    float revs, enginePower, propellerPower, thrust;
+};
+
+struct alignas(32) MemoEntry {
     uint32_t generation;  // valid while equal to the memo's
     float throttle;       // throttleSetting is a single
     float speed;          // as the propeller takes it
-    EngineState state;
+    HeldState state;
 };
+
+template <typename T>
+bool SameBits(const T& a, const T& b) { return std::memcmp(&a, &b, sizeof(T)) == 0; }
+
+EngineState Widened(const HeldState& s) { return {s.revs, s.enginePower, s.propellerPower, s.thrust}; }
+
+// Stores `state` in `slot` when floats hold it exactly.
+void Remember(MemoEntry& slot, uint32_t generation, float throttle, float speed, const EngineState& state) {
+    HeldState held{float(state.revs), float(state.enginePower), float(state.propellerPower), float(state.thrust)};
+    if (!SameBits(Widened(held), state)) return;
+    slot = {generation, throttle, speed, held};
+}
 
 // The fields of Aircraft the power plant is made of (the throttle is part of each
 // entry's key); equal fields give an equal PowerPlant.
@@ -336,9 +357,6 @@ struct BalanceMemo {
 };
 
 BalanceMemo Memo;
-
-template <typename T>
-bool SameBits(const T& a, const T& b) { return std::memcmp(&a, &b, sizeof(T)) == 0; }
 
 PlantFields CurrentPlantFields() {
     const AircraftParams& a = Aircraft;
@@ -414,11 +432,12 @@ EngineState RememberedBalance(double speed) {
     if (slot.generation == Memo.generation && Bits(slot.speed) == Bits(v) &&
         Bits(slot.throttle) == Bits(throttle)) {
         Aircraft.propSpeed = Single(slot.state.revs);
-        return slot.state;
+        return Widened(slot.state);
     }
     if (!Memo.bounds.usable) {
-        slot = {Memo.generation, throttle, v, BalancePropeller(speed, Memo.bounds, nullptr, nullptr)};
-        return slot.state;
+        EngineState state = BalancePropeller(speed, Memo.bounds, nullptr, nullptr);
+        Remember(slot, Memo.generation, throttle, v, state);
+        return state;
     }
     BalancePath& path = PathSlot(v, throttle);
     BalancePath& recent = Memo.recent[(Bits(throttle) * 0x9E3779B9u) >> 30];
@@ -426,7 +445,7 @@ EngineState RememberedBalance(double speed) {
     EngineState state =
         BalancePropeller(speed, Memo.bounds, &path, SamePathKey(recent, throttle) ? &recent : nullptr);
     CopyPath(recent, path);
-    slot = {Memo.generation, throttle, v, state};
+    Remember(slot, Memo.generation, throttle, v, state);
     return state;
 }
 
