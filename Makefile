@@ -5,6 +5,8 @@ JOBS       ?= $(shell nproc)
 ARGS       ?=
 SEED       ?= 1
 KEYS       ?= 100000
+# Extra options of the CMake configuration; CI gives -DLADOMIRA_WERROR=ON.
+CMAKE_FLAGS ?=
 # `make run` works here, so that files saved while trying the program stay out of the sources.
 RUN_DIR    ?= run
 
@@ -14,7 +16,7 @@ deps:
 	@scripts/install-deps.sh
 
 $(BUILD)/build.ninja:
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
 
 build: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
@@ -30,7 +32,7 @@ bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
 
 sanitize: deps
-	cmake -S . -B $(BUILD_SAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLADOMIRA_SANITIZE=ON -DLADOMIRA_BENCH=OFF
+	cmake -S . -B $(BUILD_SAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLADOMIRA_SANITIZE=ON -DLADOMIRA_BENCH=OFF $(CMAKE_FLAGS)
 	cmake --build $(BUILD_SAN) -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	  ctest --test-dir $(BUILD_SAN) --output-on-failure -j $(JOBS)
@@ -60,7 +62,7 @@ web/node_modules/.package-lock.json: web/package.json web/package-lock.json
 
 $(BUILD_WEB)/build.ninja:
 	$(EMCMAKE_ENV) cmake -S . -B $(BUILD_WEB) -G Ninja -DCMAKE_BUILD_TYPE=Release \
-	  -DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
+	  -DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake $(CMAKE_FLAGS)
 
 web: web-deps
 	$(MAKE) $(BUILD_WEB)/build.ninja web/node_modules/.package-lock.json

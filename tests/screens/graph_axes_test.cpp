@@ -129,8 +129,9 @@ TEST_F(GraphAxesTest, CurvesAreCutAtTheAxesAndAtTheFrame) {
                 EXPECT_LE(p.y, -30 + 1e-3);
             }
         }
-        if (std::string(c.what) == "inside")  // untouched where nothing is cut
+        if (std::string(c.what) == "inside") {  // untouched where nothing is cut
             EXPECT_FLOAT_EQ(curve.polylines[0][1].x, static_cast<float>(GraphPoint(50, 5).x));
+        }
     }
 }
 
