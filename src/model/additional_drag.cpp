@@ -56,25 +56,12 @@ double FromTable(const double (&table)[N], int kind) {
 constexpr int kMaxFitEvaluations = 40;
 // The maximum speed moves on the sweep's speed grid: the nearest grid speed is a fit.
 constexpr double kFitTolerance = 0.5;
-constexpr int kMaxSettlingPasses = 100;
-constexpr double kSettledChange = 1e-6;
-
-// Recalculates until the take-off mass settles, as a single calculation of the aircraft does.
-void CalculateSettled() {
-    for (int pass = 1; pass <= kMaxSettlingPasses; ++pass) {
-        double before = Aircraft.takeoffMass;
-        CalculateAircraft();
-        double after = Aircraft.takeoffMass;
-        if (after == before || (std::isnan(before) && std::isnan(after))) return;
-        if (std::fabs(after - before) < kSettledChange * std::fabs(before)) return;
-    }
-}
-
 // Maximum speed with `area` as the other item; a speed that cannot be computed counts as 0
 // (no level flight at all: more than enough drag).
 double MaxSpeedWith(double area) {
     Aircraft.otherDragArea = Single(area);
-    CalculateSettled();
+    int passes = 0;
+    SettleAircraft(passes);
     return std::isfinite(Aircraft.maxSpeed) ? double(Aircraft.maxSpeed) : 0.0;
 }
 
@@ -114,7 +101,8 @@ DragFit FitOtherDragArea(double maxSpeed) {
     float previous = a.otherDragArea;
     auto refuse = [&](DragFit why) {
         a.otherDragArea = previous;
-        CalculateSettled();
+        int passes = 0;
+        SettleAircraft(passes);
         return why;
     };
     double fastest = MaxSpeedWith(0.0);

@@ -21,16 +21,32 @@ bool CalculateAircraft() {
 constexpr int kMaxSettlingPasses = 100;
 constexpr double kSettledChange = 1e-6;
 
-static bool MassSettled(double before, double after) {
+static bool Settled(double before, double after) {
     if (after == before || (std::isnan(before) && std::isnan(after))) return true;
     return std::fabs(after - before) < kSettledChange * std::fabs(before);
 }
 
+// The figures one pass takes from the pass before: the take-off mass (climb and cruise
+// fuel) and the tails, sized from the wing area of the pass before.
+struct CoupledFigures {
+    double takeoffMass, htArea, vtArea;
+};
+
+static CoupledFigures Coupled() {
+    const AircraftParams& a = Aircraft;
+    return {a.takeoffMass, a.htArea, a.vtArea};
+}
+
+static bool AllSettled(const CoupledFigures& before, const CoupledFigures& after) {
+    return Settled(before.takeoffMass, after.takeoffMass) && Settled(before.htArea, after.htArea) &&
+           Settled(before.vtArea, after.vtArea);
+}
+
 bool SettleAircraft(int& passes) {
     for (passes = 1;; ++passes) {
-        const double before = Aircraft.takeoffMass;
+        const CoupledFigures before = Coupled();
         if (!CalculateAircraft()) return false;
-        if (MassSettled(before, Aircraft.takeoffMass) || passes >= kMaxSettlingPasses) return true;
+        if (AllSettled(before, Coupled()) || passes >= kMaxSettlingPasses) return true;
     }
 }
 

@@ -7,9 +7,10 @@
 // the take-off integration (everything computed up to then stays), true otherwise.
 bool CalculateAircraft();
 
-// CalculateAircraft again and again until the take-off mass settles (a pass changes it
-// by less than a millionth) or for at most 100 passes, so that every figure belongs to
-// one aircraft. passes receives the number of passes run; false when Esc stopped one.
+// CalculateAircraft again and again until the figures a pass takes from the one before
+// settle (a pass changes the take-off mass and the tail areas by less than a millionth)
+// or for at most 100 passes, so that every figure belongs to one aircraft. passes
+// receives the number of passes run; false when Esc stopped one.
 bool SettleAircraft(int& passes);
 
 // Steps 1..5 of the recalculation: tails, wing geometry, tail areas, total surface and

@@ -159,9 +159,11 @@ bool SweepEnds(const SweepState& s, const SweepPoint& p) {
 }
 
 // An aircraft that cannot hold level flight at any speed the wing carries has no
-// maximum speed.
+// maximum speed and no climb.
 void FinishSweep(const SweepState& s) {
-    if (!s.levelFlight) Aircraft.maxSpeed = std::numeric_limits<float>::quiet_NaN();
+    if (s.levelFlight) return;
+    Aircraft.maxSpeed = std::numeric_limits<float>::quiet_NaN();
+    Aircraft.maxClimbRate = std::numeric_limits<float>::quiet_NaN();
 }
 
 // One line of the speed table.

@@ -1,6 +1,7 @@
 // The batch tool's runs, in process.
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "calc_options.h"
 #include "calc_run.h"
@@ -35,11 +36,24 @@ TEST_F(CalcRunTest, PassesSettleTheTakeoffMassOrRunAsAsked) {
     EXPECT_LT(passes, 100);
 }
 
-TEST_F(CalcRunTest, AnEnteredMassThatNeverChangesIsSettledAfterOnePass) {
-    for (const char* mass : {"takeoffMass=0", "takeoffMass=400"}) {
-        ASSERT_EQ(Run({"--set", "massFromBudget=0", "--set", mass}), 0) << err;
-        EXPECT_NE(out.find("Проходов расчета: 1\n"), std::string::npos) << mass;
+// An entered mass never changes, but the tails are sized from the wing area of the pass
+// before: the passes go on until the tails belong to the wing as well.
+TEST_F(CalcRunTest, AnEnteredMassIsSettledOnceTheTailsBelongToTheWing) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* passes;
+    } cases[] = {
+        {{"--set", "massFromBudget=0", "--set", "takeoffMass=400"}, "Проходов расчета: 2\n"},
+        {{"--set", "massFromBudget=0", "--set", "takeoffMass=0"}, "Проходов расчета: 2\n"},
+        {{"--set", "massFromBudget=0", "--set", "wingSpan=10"}, "Проходов расчета: 3\n"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(Run(c.args), 0) << err;
+        EXPECT_NE(out.find(c.passes), std::string::npos) << out;
     }
+    // Horizontal tail: static moment 0.5 × wing area 10 m² × chord 1 m / arm 3 m.
+    ASSERT_EQ(Run({"--set", "massFromBudget=0", "--set", "wingSpan=10", "--json"}), 0) << err;
+    EXPECT_NE(out.find("\"htArea\": 1.6666666"), std::string::npos) << out;
 }
 
 TEST_F(CalcRunTest, ValuesThatCannotBeComputedShowAsADash) {

@@ -10,13 +10,9 @@
 
 namespace {
 
-// Settles the take-off mass as every calculation of the whole aircraft does.
 void CalculateSettled() {
-    for (int pass = 0; pass < 100; ++pass) {
-        float before = Aircraft.takeoffMass;
-        CalculateAircraft();
-        if (Aircraft.takeoffMass == before) return;
-    }
+    int passes = 0;
+    SettleAircraft(passes);
 }
 
 struct ItemCase {
@@ -97,6 +93,7 @@ TEST_F(AdditionalDragTest, DragBeyondAnyLevelFlightLeavesTheSpeedsUncomputable) 
     Aircraft.otherDragArea = 50;
     CalculateSettled();
     EXPECT_TRUE(std::isnan(Aircraft.maxSpeed));
+    EXPECT_TRUE(std::isnan(Aircraft.maxClimbRate));
 }
 
 TEST_F(AdditionalDragTest, TheFitFindsTheAreaOfAKnownMaximumSpeed) {

@@ -125,7 +125,7 @@ TEST_F(ModelTest, TakeoffFiguresThatCannotBeReachedAreNotNumbers) {
         CalculateAircraft();
         EXPECT_TRUE(std::isnan(Aircraft.takeoffRun)) << c.what;
         EXPECT_TRUE(std::isnan(Aircraft.takeoffDistance)) << c.what;
-        EXPECT_EQ(Aircraft.maxClimbRate, 0.0f) << c.what;
+        EXPECT_TRUE(std::isnan(Aircraft.maxClimbRate)) << c.what;  // no level flight, no climb
         EXPECT_TRUE(std::isnan(Aircraft.maxSpeed)) << c.what;
     }
 }
