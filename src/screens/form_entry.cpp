@@ -8,6 +8,7 @@
 #include "model/geometry.h"
 #include "screens/aircraft_screen.h"
 #include "ui/prompt.h"
+#include "viewer/view_state.h"
 
 // A real that can be stored as a single without becoming infinite.
 static bool StorableAsSingle(double value) { return std::isfinite(Single(value)); }
@@ -15,6 +16,7 @@ static bool StorableAsSingle(double value) { return std::isfinite(Single(value))
 void (*PassFinishedHook)() = nullptr;
 
 void RecalculateAndRedraw() {
+    FollowWindowSize();
     int passes = 0;
     SettleAircraft(passes);
     DrawAircraftScreen();

@@ -5,8 +5,9 @@
 #include <string>
 #include <string_view>
 
-// The aircraft calculated until its take-off mass settles, then the whole aircraft
-// screen, then PassFinishedHook.
+// The screen laid out at the window's size if the user resized it, the aircraft
+// calculated until its take-off mass settles, then the whole aircraft screen, then
+// PassFinishedHook.
 void RecalculateAndRedraw();
 
 // Called at the end of every pass of the main menu and the forms, once the screen is

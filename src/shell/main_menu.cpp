@@ -9,9 +9,7 @@
 #include "screens/aircraft_screen.h"
 #include "screens/form_entry.h"
 #include "screens/forms.h"
-#include "platform/platform.h"
 #include "viewer/menu.h"
-#include "viewer/view_state.h"
 
 namespace {
 
@@ -41,17 +39,8 @@ void SetMainMenuItems() {
     SetMenuItem(4, "Файл"_cp);
 }
 
-// A window the user resized gets a screen of its new size, laid out anew; the view
-// keeps its centre and scale.
-static void FollowWindowSize() {
-    int width = 0, height = 0;
-    if (!platform::TakeScreenResize(width, height) || !platform::ResizeScreen(width, height)) return;
-    FollowScreenSize();
-}
-
 void MainMenu(Key& key) {
     do {
-        FollowWindowSize();
         RecalculateAndRedraw();
         if (key != KeyCtrlZ) {
             SetMainMenuItems();

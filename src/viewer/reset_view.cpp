@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "device/device_table.h"
+#include "platform/platform.h"
 #include "ui/text.h"
 #include "ui/ui_toolkit.h"
 #include "viewer/view_state.h"
@@ -63,6 +64,13 @@ void FollowScreenSize() {
     View.panStepX = DrawingWindow.windowWidth / 4;
     View.panStepY = DrawingWindow.windowHeight / 4;
     ClearDrawingArea();
+}
+
+bool FollowWindowSize() {
+    int width = 0, height = 0;
+    if (!platform::TakeScreenResize(width, height) || !platform::ResizeScreen(width, height)) return false;
+    FollowScreenSize();
+    return true;
 }
 
 void ResetView() {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # ladomira in a real window under Xvfb: the window title names the file and marks unsaved
-# changes; resizing the window lays the screen out at the new size; the mouse wheel
+# changes; resizing the window, larger at the main menu and smaller inside a form, lays
+# the screen out at the new size; the mouse wheel
 # zooms about the pointer; closing the window with unsaved changes asks whether to save,
 # and with nothing left to save ends at once. The aircraft and the saved file must equal
 # those of a headless run of the same keys; the screen has the new size.
@@ -66,4 +67,28 @@ size() { od -An -tu1 -j16 -N8 "$1" | tr -s ' '; }   # width and height of a PNG 
 [ "$(size "$work/window/screen.png")" = "$(size screen.png)" ] ||
     { echo "the resized window's screen is not 800 x 600"; exit 1; }
 ! cmp -s "$work/window/screen.png" screen.png || { echo "the wheel did not zoom"; exit 1; }
+
+# A smaller window taken in the middle of the menus: the next pass of a form lays the
+# screen out at the new size, before the program is back at the main menu.
+mkdir "$work/smaller"
+cd "$work/smaller"
+ASAN_OPTIONS="$window_asan_options" \
+    "$program" --size 800x600 --scale 1 --screenshot screen.png >out.txt 2>err.txt &
+app_pid=$!
+window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$app_pid" | head -n 1)
+xdotool windowfocus --sync "$window"
+wait_idle
+send_key space 1                                          # the airframe menu
+wait_idle
+xdotool windowsize --sync "$window" 700 500
+wait_idle
+send_key 1                                                # the wing form's pass
+wait_idle
+"$closer" "$window"                                       # nothing to save: ends at once
+status=0
+wait "$app_pid" || status=$?
+app_pid=
+[ "$status" -eq 0 ] || { echo "ladomira ended with $status"; cat err.txt; exit 1; }
+"$program" --headless --size 700x500 --screenshot expected.png --keys 'Space 1 1' >/dev/null 2>&1
+[ "$(size screen.png)" = "$(size expected.png)" ] || { echo "the shrunk window's screen is not 700 x 500"; exit 1; }
 echo "title, resize, wheel and the save question work in the window"
