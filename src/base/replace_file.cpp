@@ -234,6 +234,11 @@ void AbandonReplacement(ReplacementFile& out) {
     out = ReplacementFile{};
 }
 
+void AbandonPendingReplacements() {
+    RemovePendingTemporaries();
+    for (int slot = 0; slot < kPendingSlots; ++slot) Pending.used[slot] = 0;
+}
+
 bool CommitReplacement(ReplacementFile& out, int& error) {
     if (out.tempPath.empty()) return CommitInPlace(out, error);
     errno = 0;

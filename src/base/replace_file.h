@@ -39,6 +39,9 @@ bool OpenReplacement(const std::string& targetPath, ReplacementFile& out, int& e
 bool CommitReplacement(ReplacementFile& out, int& error);
 // Drops an unfinished replacement.
 void AbandonReplacement(ReplacementFile& out);
+// Removes the temporary file of every replacement still being written, for a process
+// that ends while an output is in progress: the targets stay as they were.
+void AbandonPendingReplacements();
 
 // Replaces the file at targetPath by `content`.
 bool ReplaceFileContents(const std::string& targetPath, const std::string& content, int& error);

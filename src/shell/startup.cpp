@@ -2,6 +2,7 @@
 #include "shell/startup.h"
 
 #include "base/cp866.h"
+#include "base/replace_file.h"
 #include "device/device_table.h"
 #include "device/screen_device.h"
 #include "files/output_menu.h"
@@ -79,8 +80,9 @@ void StartProgram() {
 
 // Undoes what start-up opened (graphics mode, by OpenViewHook) and allocated (the font
 // tables of InitUiToolkit, the buffers and paging file of InitList); the other steps
-// only set records.
+// only set records. An output still being written when the program ends is dropped.
 void ShutdownProgram() {
+    AbandonPendingReplacements();
     if (ProgramStage == StartupStage::Down) return;
     Device.CloseGraphics();
     ShutdownUiToolkit();

@@ -54,6 +54,31 @@ TEST(Leaving, EscAsksWhetherToSaveOnlyWhenTheAircraftChanged) {
     }
 }
 
+TEST(Leaving, AnOutputCutShortLeavesNoTemporaryAndTheOldFileAsItWas) {
+    const struct {
+        const char* what;
+        std::string keys;
+        bool oldFile;  // pic.UGF written before, kept as it was
+    } cases[] = {
+        {"ends at the pen table", "Ctrl-Z 5 5 2 \"pic\" Enter", false},
+        {"Esc at the pen table, ends at the header", "Ctrl-Z 5 5 2 \"pic\" Enter Esc", false},
+        {"replacing a file, ends at the pen table", "Ctrl-Z 5 5 2 \"pic\" Enter y", true},
+        {"geometry output, ends at the header", "Ctrl-Z 5 5 3 \"pic\" Enter", false},
+    };
+    for (const auto& c : cases) {
+        ScratchDirectory dir;
+        if (c.oldFile) WriteWholeFile(dir.path / "pic.UGF", "old");
+        ProgramRun run = RunKeys(kPastHelp + c.keys, dir.path);
+        EXPECT_EQ(run.exitCode, 0) << c.what << "\n" << run.err;
+        std::vector<std::string> expected = {"dump.json"};
+        if (c.oldFile) expected.push_back("pic.UGF");
+        EXPECT_EQ(NamesIn(dir.path), expected) << c.what;
+        if (c.oldFile) {
+            EXPECT_EQ(ReadWholeFile(dir.path / "pic.UGF"), "old") << c.what;
+        }
+    }
+}
+
 TEST(FileNames, ControlCharactersAreRefusedAndTakenOutOfTheName) {
     const struct {
         const char* what;
