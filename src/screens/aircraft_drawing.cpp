@@ -8,6 +8,7 @@
 
 #include "kernel/display_list.h"
 #include "model/aircraft_params.h"
+#include "screens/clipped_line.h"
 #include "screens/sheet_batch.h"
 #include "screens/sheet_layout.h"
 
@@ -26,6 +27,12 @@ constexpr double kDrawingHeight = kBox.top - kBox.bottom - 3 * kBoxMargin;
 
 // Set by the side view: whether the current mapping can place the aircraft at all.
 bool drawingMapped = false;
+
+// The polyline being recorded: the drawing stays inside its box, however far an odd
+// aircraft's surfaces reach.
+ClippedLine Line{};
+
+void StartDrawingPolyline() { Line = StartClippedLine(kBox.left, kBox.bottom, kBox.right, kBox.top); }
 
 // The geometry of the drawing, in metres, read once per view.
 struct DrawingGeometry {
@@ -80,7 +87,7 @@ void AddDrawingPolyline(std::initializer_list<DrawingPoint> points, double signA
                         double signB = 1) {
     for (const DrawingPoint& p : points)
         if (!Maps({p.a * signA, p.b * signB})) return;
-    StartSheetPolyline();
+    StartDrawingPolyline();
     for (const DrawingPoint& p : points) AddDrawingPoint(p.a * signA, p.b * signB);
 }
 
@@ -166,7 +173,7 @@ bool StoreMapping(double scale, double offsetX, double offsetY) {
 
 void AddDrawingPoint(double a, double b) {
     const DrawingMappingRecord& m = DrawingMapping;
-    AddSheetPoint(a * double(m.scale) + m.offsetX, b * double(m.scale) + m.offsetY);
+    AddClippedPoint(Line, {a * double(m.scale) + m.offsetX, b * double(m.scale) + m.offsetY});
 }
 
 void DrawAirfoil(double x0, double y0, double chord, double thickness, double camber) {
@@ -183,7 +190,7 @@ void DrawAirfoil(double x0, double y0, double chord, double thickness, double ca
             maps = maps && Maps(points[i]);
         }
         if (!maps) continue;
-        StartSheetPolyline();
+        StartDrawingPolyline();
         for (const DrawingPoint& p : points) AddDrawingPoint(p.a, p.b);
     }
 }

@@ -8,7 +8,8 @@
 // whose wing is narrower than its tail still fits the box.
 #pragma once
 
-// Maps (a, b) with the drawing mapping and adds the point to the current polyline.
+// Maps (a, b) with the drawing mapping and adds the point to the current polyline, cut
+// to the box.
 void AddDrawingPoint(double a, double b);
 
 // Upper and lower surface of a parametric airfoil from its leading edge (x0, y0), in

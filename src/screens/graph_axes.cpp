@@ -249,70 +249,20 @@ void AddTitleAboveXAxis(std::string_view title, SheetPoint at) {
     AddSheetText(title, at.x, at.y + s / 2, at.x + length, at.y + s / 2, at.x, at.y + 1.5 * s);
 }
 
-namespace {
+// The curve being recorded, cut to its graph.
+static ClippedLine Curve{};
 
-// The curve being recorded: its clip box in sheet units and its last point.
-struct GraphCurveRecord {
-    double left, bottom, right, top;
-    bool started;      // a point was seen
-    bool lastInside;   // the last point seen was recorded where it lies
-    SheetPoint last;
-};
-
-GraphCurveRecord Curve{};
-
-bool Finite(SheetPoint p) { return std::isfinite(p.x) && std::isfinite(p.y); }
-
-// Liang-Barsky: cuts a-b to the clip box; false when no part of it lies inside.
-bool ClipSegment(SheetPoint& a, SheetPoint& b) {
-    const double dx = b.x - a.x, dy = b.y - a.y;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {a.x - Curve.left, Curve.right - a.x, a.y - Curve.bottom, Curve.top - a.y};
-    double t0 = 0, t1 = 1;
-    for (int k = 0; k < 4; ++k) {
-        if (p[k] == 0) {
-            if (q[k] < 0) return false;
-            continue;
-        }
-        const double r = q[k] / p[k];
-        if (p[k] < 0) t0 = std::max(t0, r);
-        else t1 = std::min(t1, r);
-        if (t0 > t1) return false;
-    }
-    if (t1 < 1) b = {a.x + t1 * dx, a.y + t1 * dy};
-    if (t0 > 0) a = {a.x + t0 * dx, a.y + t0 * dy};
-    return true;
-}
-
-bool InsideClipBox(SheetPoint p) {
-    return p.x >= Curve.left && p.x <= Curve.right && p.y >= Curve.bottom && p.y <= Curve.top;
-}
-
-}  // namespace
+static bool Finite(SheetPoint p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
 void StartGraphCurve() {
-    StartSheetPolyline();
     const GraphFrameRecord& g = GraphFrame;
     const SheetPoint origin = GraphPoint(g.xmin, g.ymin);
-    Curve = {std::isfinite(origin.x) ? std::max<double>(origin.x, g.left) : g.left,
-             std::isfinite(origin.y) ? std::max<double>(origin.y, g.bottom) : g.bottom,
-             g.right, g.top, false, false, {}};
+    Curve = StartClippedLine(std::isfinite(origin.x) ? std::max<double>(origin.x, g.left) : g.left,
+                             std::isfinite(origin.y) ? std::max<double>(origin.y, g.bottom) : g.bottom,
+                             g.right, g.top);
 }
 
 bool AddGraphPoint(double x, double y) {
     const SheetPoint p = GraphPoint(x, y);
-    if (!Finite(p)) return false;
-    SheetPoint from = Curve.last, to = p;
-    const bool first = !Curve.started;
-    const bool lastInside = Curve.lastInside;
-    Curve.started = true;
-    Curve.last = p;
-    Curve.lastInside = InsideClipBox(p);
-    if (first) return Curve.lastInside && AddSheetPoint(p.x, p.y);
-    if (!ClipSegment(from, to)) return false;
-    if (!lastInside) {
-        StartSheetPolyline();
-        AddSheetPoint(from.x, from.y);
-    }
-    return AddSheetPoint(to.x, to.y);
+    return Finite(p) && AddClippedPoint(Curve, p);
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "screens/clipped_line.h"
 #include "screens/sheet_layout.h"
 
 struct GraphFrameRecord {
@@ -17,10 +18,6 @@ struct GraphFrameRecord {
 
 // Overwritten by each graph.
 extern GraphFrameRecord GraphFrame;
-
-struct SheetPoint {
-    double x, y;
-};
 
 // Sets the frame rectangle (a graph's box of the sheet layout) and the data ranges of
 // the next graph.

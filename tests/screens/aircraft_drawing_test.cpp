@@ -145,6 +145,13 @@ TEST_F(AircraftDrawingTest, ViewsStayInsideTheBox) {
         {"long fuselage", [] { Aircraft.fuselageLength = 12; }},
         {"wing narrower than the tail", [] { Aircraft.wingSpan = 1; }},
         {"no wing at all", [] { Aircraft.wingSpan = 0; }},
+        // Chords are not part of the scale: what reaches beyond the box is cut at its frame.
+        {"wing chord longer than the fuselage", [] { Aircraft.wingRootChord = 20; }},
+        {"fin chord longer than the fuselage", [] { Aircraft.vtRootChord = 20; }},
+        {"tail chord and fin span far beyond the box", [] {
+             Aircraft.htRootChord = 30;
+             Aircraft.vtSpan = 40;
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
