@@ -34,7 +34,7 @@ void NextKind(const FormItem&) {
 }
 
 constexpr FormItem kGearKinds[] = {
-    {.label = "Шасси убрано или нет"_cp, .act = NextKind<&A::gearKind, 4>},
+    {.label = "Шасси убрано (нет)"_cp, .act = NextKind<&A::gearKind, 4>},
     {.label = "Шасси с обтекателями"_cp, .act = NextKind<&A::gearKind, 4>},
     {.label = "Шасси без обтекателей"_cp, .act = NextKind<&A::gearKind, 4>},
     {.label = "Шасси на лыжах, поплавках"_cp, .act = NextKind<&A::gearKind, 4>},
@@ -100,18 +100,18 @@ constexpr Form kGearForm = {.title = "Шасси"_cp, .items = kGearItems};
 constexpr FormItem kStrutItems[] = {
     {.label = "Число стоек "_cp, .count = &A::strutCount, .width = 6,
      .prompt = "Число стоек и подкосов "_cp, .range = kCount},
-    {.label = "Хорда "_cp, .field = &A::strutChord, .width = 6, .decimals = 3,
+    {.label = "Хорда, м "_cp, .field = &A::strutChord, .width = 6, .decimals = 3,
      .prompt = "Хорда (диаметр) стойки, м "_cp, .range = kSize},
-    {.label = "Длина "_cp, .field = &A::strutLength, .width = 6, .decimals = 3,
+    {.label = "Длина, м "_cp, .field = &A::strutLength, .width = 6, .decimals = 3,
      .prompt = "Длина одной стойки, м "_cp, .range = kLength},
     {.variant = StrutShapeItem},
 };
 constexpr Form kStrutForm = {.title = "Стойки и подкосы"_cp, .items = kStrutItems};
 
 constexpr FormItem kWireItems[] = {
-    {.label = "Длина "_cp, .field = &A::wireLength, .width = 6, .decimals = 2,
+    {.label = "Длина, м "_cp, .field = &A::wireLength, .width = 6, .decimals = 2,
      .prompt = "Общая длина расчалок, м "_cp, .range = kLength},
-    {.label = "Диаметр "_cp, .field = &A::wireDiameter, .width = 6, .decimals = 4,
+    {.label = "Диаметр, м "_cp, .field = &A::wireDiameter, .width = 6, .decimals = 4,
      .prompt = "Диаметр расчалок, м "_cp, .range = kSize},
 };
 constexpr Form kWireForm = {.title = "Расчалки"_cp, .items = kWireItems};
