@@ -47,6 +47,8 @@ bool AddClippedPoint(ClippedLine& line, SheetPoint p) {
     line.last = p;
     line.lastInside = Inside(line, p);
     if (first) return line.lastInside && AddSheetPoint(p.x, p.y);
+    // A segment inside the rectangle stays as it is (the cut would give both ends back).
+    if (lastInside && line.lastInside) return AddSheetPoint(p.x, p.y);
     if (!ClipSegment(line, from, to)) return false;
     if (!lastInside) {
         StartSheetPolyline();
