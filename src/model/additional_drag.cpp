@@ -65,8 +65,6 @@ double MaxSpeedWith(double area) {
     return std::isfinite(Aircraft.maxSpeed) ? double(Aircraft.maxSpeed) : 0.0;
 }
 
-}  // namespace
-
 double GearDragArea() {
     const AircraftParams& a = Aircraft;
     return FromTable(kGearAreaPerWheel, a.gearKind) * Entered(a.gearWheelCount);
@@ -89,50 +87,71 @@ double EngineInstallationDragArea() {
     return FromTable(kEngineDrag, a.engineInstallation) * Entered(a.engineFrontalArea);
 }
 
+}  // namespace
+
 double AdditionalDragArea() {
     return GearDragArea() + StrutDragArea() + WireDragArea() + EngineInstallationDragArea() +
            Entered(Aircraft.otherDragArea);
 }
 
-// Regula falsi (Illinois variant) on the other area: the maximum speed falls steadily
-// with drag, so a bracket found by doubling closes in a handful of calculations.
+namespace {
+
+// The other area between lo (maximum speed above the one sought, error errLo > 0) and hi.
+struct FitBracket {
+    double lo, errLo, hi, errHi;
+    int evaluations;
+};
+
+// Doubles an area from the aircraft's own flat-plate area until the speed falls below.
+FitBracket BracketOtherArea(double maxSpeed, double fastest) {
+    FitBracket b{0.0, fastest - maxSpeed, std::fmax(double(Aircraft.cx0) * Aircraft.wingArea, 0.01),
+                 0.0, 2};
+    b.errHi = MaxSpeedWith(b.hi) - maxSpeed;
+    while (b.errHi > 0.0 && b.evaluations < kMaxFitEvaluations) {
+        b.lo = b.hi, b.errLo = b.errHi;
+        b.hi *= 2.0;
+        b.errHi = MaxSpeedWith(b.hi) - maxSpeed, ++b.evaluations;
+    }
+    return b;
+}
+
+// Regula falsi (Illinois variant) within the bracket, until the speed is the nearest grid
+// speed; the aircraft is left calculated with the last area tried.
+void CloseInOnOtherArea(FitBracket b, double maxSpeed) {
+    int side = 0;
+    while (b.evaluations < kMaxFitEvaluations && std::fabs(b.hi - b.lo) > 1e-6) {
+        double mid = (b.lo * b.errHi - b.hi * b.errLo) / (b.errHi - b.errLo);
+        double err = MaxSpeedWith(mid) - maxSpeed;
+        ++b.evaluations;
+        if (std::fabs(err) <= kFitTolerance * Aircraft.speedStep) return;
+        if (err > 0.0) {
+            b.lo = mid, b.errLo = err;
+            if (side == 1) b.errHi /= 2.0;
+            side = 1;
+        } else {
+            b.hi = mid, b.errHi = err;
+            if (side == -1) b.errLo /= 2.0;
+            side = -1;
+        }
+    }
+}
+
+}  // namespace
+
+// The maximum speed falls steadily with drag, so a bracket found by doubling closes in a
+// handful of calculations.
 DragFit FitOtherDragArea(double maxSpeed) {
-    AircraftParams& a = Aircraft;
-    float previous = a.otherDragArea;
-    auto refuse = [&](DragFit why) {
-        a.otherDragArea = previous;
-        int passes = 0;
-        SettleAircraft(passes);
+    const AircraftParams& a = Aircraft;
+    const float previous = a.otherDragArea;
+    auto refuse = [previous](DragFit why) {
+        MaxSpeedWith(previous);
         return why;
     };
     double fastest = MaxSpeedWith(0.0);
     if (!(fastest > 0.0)) return refuse(DragFit::NotComputable);
     if (!std::isfinite(maxSpeed) || maxSpeed > fastest) return refuse(DragFit::TooFast);
     if (!(maxSpeed > a.minSpeed)) return refuse(DragFit::TooSlow);
-    double lo = 0.0, errLo = fastest - maxSpeed;
-    double hi = std::fmax(double(a.cx0) * a.wingArea, 0.01), errHi = MaxSpeedWith(hi) - maxSpeed;
-    int evaluations = 2;
-    while (errHi > 0.0 && evaluations < kMaxFitEvaluations) {
-        lo = hi, errLo = errHi;
-        hi *= 2.0;
-        errHi = MaxSpeedWith(hi) - maxSpeed, ++evaluations;
-    }
-    int side = 0;
-    while (evaluations < kMaxFitEvaluations && std::fabs(hi - lo) > 1e-6) {
-        double mid = (lo * errHi - hi * errLo) / (errHi - errLo);
-        double err = MaxSpeedWith(mid) - maxSpeed;
-        ++evaluations;
-        if (std::fabs(err) <= kFitTolerance * a.speedStep) break;
-        if (err > 0.0) {
-            lo = mid, errLo = err;
-            if (side == 1) errHi /= 2.0;
-            side = 1;
-        } else {
-            hi = mid, errHi = err;
-            if (side == -1) errLo /= 2.0;
-            side = -1;
-        }
-    }
+    CloseInOnOtherArea(BracketOtherArea(maxSpeed, fastest), maxSpeed);
     if (std::fabs(double(a.maxSpeed) - maxSpeed) > a.speedStep) return refuse(DragFit::TooSlow);
     return DragFit::Found;
 }

@@ -11,12 +11,8 @@ enum StrutShape : int { kStrutStreamlined = 0, kStrutRound = 1 };
 // Engine installations.
 enum EngineInstallation : int { kEngineCowled = 0, kEngineInlineExposed = 1, kEngineRadialExposed = 2 };
 
-// Equivalent flat-plate areas (m²) of the items of Aircraft; each is 0 when its item is
-// not entered. Their sum is what the drag polar adds to the zero-lift drag.
-double GearDragArea();
-double StrutDragArea();
-double WireDragArea();
-double EngineInstallationDragArea();
+// The sum of the equivalent flat-plate areas (m²) of the items of Aircraft (an item not
+// entered counts 0): what the drag polar adds to the zero-lift drag.
 double AdditionalDragArea();
 
 // Outcome of fitting the "other" area to a known maximum speed.
