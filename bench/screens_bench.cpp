@@ -66,6 +66,8 @@ void MainMenuPass(benchmark::State& state) {
 // engine power (a new power plant), a little each time so no pass repeats an earlier one.
 void EditPayload(int pass) { Aircraft.payloadMass = 100.0f + 0.01f * float(pass % 10000); }
 void EditPower(int pass) { Aircraft.enginePower = 15000.0f + float(pass % 10000); }
+// A large edit of the power plant on every pass: the engine power between 12 and 20 kW.
+void EditPowerLarge(int pass) { Aircraft.enginePower = pass % 2 == 0 ? 12000.0f : 20000.0f; }
 // A large edit on every pass: the span between 6.6 m and 12.5 m (the tails follow).
 void EditSpan(int pass) {
     Aircraft.wingSpan = pass % 2 == 0 ? 6.6f : 12.5f;
@@ -113,6 +115,7 @@ void Screenshot(benchmark::State& state) {
 BENCHMARK(MainMenuPass)->Args({640, 480})->Args({1920, 1080})->Args({4096, 4096})->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(PassAfterEdit, payload, EditPayload)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(PassAfterEdit, enginePower, EditPower)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(PassAfterEdit, enginePowerLarge, EditPowerLarge)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(PassAfterEdit, wingSpan, EditSpan)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(PassAfterEdit, additionalDrag, EditDrag)->Unit(benchmark::kMicrosecond);
 BENCHMARK(RedrawOnly)->Args({640, 480})->Args({1920, 1080})->Unit(benchmark::kMicrosecond);

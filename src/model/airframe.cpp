@@ -42,11 +42,15 @@ static bool AllSettled(const CoupledFigures& before, const CoupledFigures& after
            Settled(before.vtArea, after.vtArea);
 }
 
+// The figures a pass takes from the one before are all known once its airframe is
+// calculated, so the pass that settles is known before its performance; the passes
+// before it leave out the take-off, which no later pass reads.
 bool SettleAircraft(int& passes) {
     for (passes = 1;; ++passes) {
         const CoupledFigures before = Coupled();
-        if (!CalculateAircraft()) return false;
-        if (AllSettled(before, Coupled()) || passes >= kMaxSettlingPasses) return true;
+        CalculateAirframe();
+        if (AllSettled(before, Coupled()) || passes >= kMaxSettlingPasses) return CalculatePerformance();
+        CalculateFlightPerformance();
     }
 }
 

@@ -9,8 +9,9 @@ bool CalculateAircraft();
 
 // CalculateAircraft again and again until the figures a pass takes from the one before
 // settle (a pass changes the take-off mass and the tail areas by less than a millionth)
-// or for at most 100 passes, so that every figure belongs to one aircraft. passes
-// receives the number of passes run; false when Esc stopped one.
+// or for at most 100 passes, so that every figure belongs to one aircraft. The passes
+// before the last leave out the take-off, which no later pass reads (the record is the
+// same). passes receives the number of passes run; false when Esc stopped the last.
 bool SettleAircraft(int& passes);
 
 // Steps 1..5 of the recalculation: tails, wing geometry, tail areas, total surface and

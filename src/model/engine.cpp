@@ -169,15 +169,24 @@ inline float RoundedDown(double value) {
     return static_cast<float>(value * (1.0 - 0x1p-23));
 }
 
-// The largest change of flight speed within which the side found by pass `s` is
-// certain. With n the rotation speed as the propeller takes it and C = ρ n³ D⁵, the
-// power coefficient at another speed moves by at most the steepest slope times the
-// change of advance Δv / (n D), and each value carries its rounding (a few units of
-// 2^-24 of the coefficients, taken at 2^-16, growing with the distance beyond the rows
-// where the interpolation extrapolates); the absorbed power so differs by at most
-// K Δv + A. Relative roundings of the steps are taken at 2^-22 and the bound is
-// widened again by 2^-18.
-float SideReach(const PowerPlant& p, const CharacteristicBounds& b, const BalanceSample& s) {
+// `value` rounded to a float not below it (a bound kept as a float stays a bound).
+inline float RoundedUp(double value) {
+    if (!(value > 0x1p-100)) return value > 0 ? 0x1p-100f : static_cast<float>(value);
+    return static_cast<float>(value * (1.0 + 0x1p-23));
+}
+
+// How far the propeller's absorbed power of pass `s` can move with the flight speed:
+// by at most Δv / `speedPerPower` + `rounding`. With n the rotation speed as the propeller
+// takes it and C = ρ n³ D⁵, the power coefficient at another speed moves by at most the
+// steepest slope times the change of advance Δv / (n D), and each value carries its
+// rounding (a few units of 2^-24 of the coefficients, taken at 2^-16, growing with the
+// distance beyond the rows where the interpolation extrapolates). Relative roundings
+// of the steps are taken at 2^-22 and the bound is widened again by 2^-18.
+struct PowerSpread {
+    float speedPerPower, rounding;
+};
+
+PowerSpread SpreadOf(const PowerPlant& p, const CharacteristicBounds& b, const BalanceSample& s) {
     constexpr double kRounding = 0x1p-22, kWiden = 1.0 + 0x1p-18;
     double n = s.revs < 1 ? 1.0 : double(s.revs);
     double c = p.airDensity * n * n * n * p.diameter5;
@@ -187,31 +196,80 @@ float SideReach(const PowerPlant& p, const CharacteristicBounds& b, const Balanc
     double a = (c * (b.perAdvance * kRounding * advance + b.rounding * 2.0 + b.perOutside * beyond) +
                 kRounding * std::fabs(s.propeller.power)) *
                kWiden;
-    double margin = std::fabs(s.enginePower - s.propeller.power) - a;
-    if (!(k > 0) || !(margin > 0)) return 0.0f;
-    return RoundedDown(margin / k);
+    return {k > 0 ? RoundedDown(1.0 / k) : 0.0f, RoundedUp(a)};
 }
 
-// The sides of one solved bisection, pass by pass: each side holds within its reach
-// of the speed at which it was computed (its anchor), and the interval it leaves. A
-// bisection takes over the passes at the start of a path whose sides all hold at its
-// speed, and goes on from the interval the last of them left; those passes keep their
-// own anchors and reaches, so following paths never narrows them.
+// The largest change of flight speed within which the engine, at `enginePower`, stays
+// on the side of the propeller's power that it takes at the pass's own speed.
+inline float SideReach(double enginePower, float propellerPower, const PowerSpread& spread) {
+    double margin = std::fabs(enginePower - propellerPower) - spread.rounding;
+    return RoundedDown(margin * spread.speedPerPower);
+}
+
+// The sides of one solved bisection, pass by pass. The propeller's power of a pass
+// depends on the propeller and the pass's flight speed (its anchor) alone; the engine's
+// power at the pass's rotation speed is cheap to compute again. So a path holds, for
+// each pass, the propeller's power at its anchor and how fast that can move with the
+// speed, and for the engine it was last used with, the reach of each side. A bisection
+// takes over the passes at the start of a path whose sides all hold at its speed (at
+// the anchor itself the side is exact), and goes on from the interval the last of them
+// left; those passes keep their own anchors, so following paths never narrows them.
+// A path met with another engine power is worked out again for it as it is followed.
 constexpr int kPathPasses = 24;
 
 struct BalancePath {
-    uint32_t generation;  // valid while equal to the memo's
+    uint32_t generation;  // valid while equal to the memo's propeller generation
     float throttle;
+    float enginePower;    // the engine the reaches hold for
     int open;             // passes recorded that did not end the bisection
+    int current;          // passes whose reaches hold for enginePower
     int row;              // advance row of the last pass
+    uint32_t enginesAhead;  // bit k: the engine ahead of the propeller at pass k
     float anchor[kPathPasses], reach[kPathPasses];
     float lo[kPathPasses], hi[kPathPasses];  // the interval after each pass
+    float propellerPower[kPathPasses];
+    PowerSpread spread[kPathPasses];
 };
 
-// How many passes at the start of `path` find, at speed `v`, the sides they record.
-inline int CertainPasses(const BalancePath& path, double v) {
+inline bool AheadAt(const BalancePath& path, int k) { return (path.enginesAhead >> k) & 1u; }
+
+// The interval the bisection starts from: a tenth to three times the nominal speed.
+struct Interval {
+    float lo, hi;
+};
+
+inline Interval StartInterval(const PowerPlant& p) {
+    return {Single(0.1 * p.nominalSpeed), Single(3.0 * p.nominalSpeed)};
+}
+
+inline bool CertainAt(const BalancePath& path, int k, double v) {
+    return v == path.anchor[k] || std::fabs(v - double(path.anchor[k])) < path.reach[k];
+}
+
+// Works the reach of pass k of `path` out again for the engine of `p`; false when that
+// engine takes the other side at the pass's anchor, which ends the path there.
+bool RebaseOnEngine(BalancePath& path, int k, const PowerPlant& p) {
+    const bool recorded = AheadAt(path, k);
+    const double engine = EnginePowerAt(p, recorded ? path.lo[k] : path.hi[k]);
+    if ((engine - path.propellerPower[k] > 0) != recorded) {
+        path.open = k;
+        return false;
+    }
+    path.reach[k] = SideReach(engine, path.propellerPower[k], path.spread[k]);
+    path.current = k + 1;
+    return true;
+}
+
+// How many passes at the start of `path` find, at speed `v`, the sides they record. The
+// reaches of a path last used with another engine power are worked out again as far
+// as they are needed.
+int CertainPasses(BalancePath& path, double v, const PowerPlant& p) {
+    const float engine = static_cast<float>(p.enginePower);
+    if (!(path.enginePower == engine)) path.enginePower = engine, path.current = 0;
     int k = 0;
-    while (k < path.open && std::fabs(v - double(path.anchor[k])) < path.reach[k]) ++k;
+    while (k < path.current && CertainAt(path, k, v)) ++k;
+    if (k < path.current) return k;
+    while (k < path.open && RebaseOnEngine(path, k, p) && CertainAt(path, k, v)) ++k;
     return k;
 }
 
@@ -222,48 +280,58 @@ void TakeOverPasses(BalancePath& path, const BalancePath& from, int passes) {
     std::memcpy(path.reach, from.reach, sizeof(float) * passes);
     std::memcpy(path.lo, from.lo, sizeof(float) * passes);
     std::memcpy(path.hi, from.hi, sizeof(float) * passes);
+    std::memcpy(path.propellerPower, from.propellerPower, sizeof(float) * passes);
+    std::memcpy(path.spread, from.spread, sizeof(PowerSpread) * passes);
+    path.enginesAhead = from.enginesAhead;
     path.row = from.row;
+    path.current = passes;
+}
+
+void RecordPass(BalancePath& path, int k, float v, const PowerPlant& p, const CharacteristicBounds& b,
+                const BalanceSample& s, float lo, float hi) {
+    path.anchor[k] = v;
+    path.lo[k] = lo;
+    path.hi[k] = hi;
+    path.propellerPower[k] = static_cast<float>(s.propeller.power);
+    path.spread[k] = SpreadOf(p, b, s);
+    path.reach[k] = SideReach(s.enginePower, path.propellerPower[k], path.spread[k]);
+    const uint32_t bit = 1u << k;
+    path.enginesAhead = EngineAhead(s) ? path.enginesAhead | bit : path.enginesAhead & ~bit;
+    path.open = path.current = k + 1;
 }
 
 // Rotation speed where the engine's power equals the power the propeller absorbs, by
 // bisection between a tenth and three times the nominal speed. The result is the
 // state of the last pass, not of the final interval's midpoint. Each pass starts the
-// advance-row search from the row of the pass before. With a `path` (of the same power
-// plant, characteristic and throttle, perhaps empty) the passes it makes certain are
+// advance-row search from the row of the pass before. With a `path` (of the same
+// propeller, throttle and engine, perhaps empty) the passes it makes certain are
 // taken from it, or from `other` when that makes more of them certain, never the last
 // one, whose state is the result; `path` then becomes this bisection's own.
 EngineState BalancePropeller(double speed, const CharacteristicBounds& bounds, BalancePath* path,
-                             const BalancePath* other) {
+                             BalancePath* other) {
     const PowerPlant p = CurrentPowerPlant();
     const double v = PropellerFlightSpeed(speed);
-    float lo = Single(0.1 * p.nominalSpeed);
-    float hi = Single(3.0 * p.nominalSpeed);
+    Interval at = StartInterval(p);
     BalanceSample last{};
     last.row = 1;
-    int pass = path ? CertainPasses(*path, v) : 0;
-    // `other` can make no more passes certain than it records.
-    int others = other && other->open > pass ? CertainPasses(*other, v) : 0;
-    if (others > pass) {
-        TakeOverPasses(*path, *other, others);
-        pass = others;
+    int pass = 0;
+    if (path) {
+        pass = CertainPasses(*path, v, p);
+        // `other` can make no more passes certain than it records.
+        int fromOther = other && other->open > pass ? CertainPasses(*other, v, p) : 0;
+        if (fromOther > pass) {
+            TakeOverPasses(*path, *other, fromOther);
+            pass = fromOther;
+        }
+        if (pass > 0) at = {path->lo[pass - 1], path->hi[pass - 1]}, last.row = path->row;
+        path->open = path->current = pass;
     }
-    if (pass > 0) {
-        lo = path->lo[pass - 1];
-        hi = path->hi[pass - 1];
-        last.row = path->row;
-    }
-    if (path) path->open = pass;
+    float lo = at.lo, hi = at.hi;
     for (++pass;; ++pass) {
         float revs = Midpoint(lo, hi);
         last = SampleBalance(p, v, revs, last.row);
         if (BisectionEnds(EngineAhead(last), revs, lo, hi, pass)) break;
-        if (path && pass <= kPathPasses) {
-            path->anchor[pass - 1] = static_cast<float>(v);
-            path->reach[pass - 1] = SideReach(p, bounds, last);
-            path->lo[pass - 1] = lo;
-            path->hi[pass - 1] = hi;
-            path->open = pass;
-        }
+        if (path && pass <= kPathPasses) RecordPass(*path, pass - 1, static_cast<float>(v), p, bounds, last, lo, hi);
     }
     if (path) path->row = last.row;
     Aircraft.propSpeed = Single(last.revs);
@@ -285,6 +353,7 @@ EngineState BalancePropeller(double speed, const CharacteristicBounds& bounds, B
 // solved path per narrow band of speeds (the same step of the take-off run in the next
 // calculation, or in the next variant of a study) and the path solved last at each
 // throttle (the step before in the same run), which a bisection at a new speed follows.
+// The paths belong to the propeller alone: a new engine power keeps them.
 
 // A picture asks for about three thousand different states; room for five times that
 // keeps the slots that two of them share few.
@@ -323,9 +392,15 @@ void Remember(MemoEntry& slot, uint32_t generation, float throttle, float speed,
 }
 
 // The fields of Aircraft the power plant is made of (the throttle is part of each
-// entry's key); equal fields give an equal PowerPlant.
+// entry's key); equal fields give an equal PowerPlant. All but the engine power make
+// the propeller's side of the balance (the nominal speed sets the interval).
+struct PropellerFields {
+    float nominalSpeed, propDiameter, airDensity, propOverlap;
+};
+
 struct PlantFields {
-    float enginePower, nominalSpeed, propDiameter, airDensity, propOverlap;
+    float enginePower;
+    PropellerFields propeller;
 };
 
 // The characteristic at the current pitch: its three columns lie one after the other
@@ -348,19 +423,20 @@ struct MemoInputs {
 };
 
 struct BalanceMemo {
-    uint32_t generation;
+    uint32_t generation;            // of the states
+    uint32_t propellerGeneration;   // of the paths: the generation the propeller last changed in
     MemoInputs inputs;
     CharacteristicBounds bounds;
     MemoEntry entries[kMemoSize];
     BalancePath paths[1 << kPathBits];
-    BalancePath recent[kRecentPaths];
+    BalancePath* recent[kRecentPaths];  // the path solved last at each throttle
 };
 
 BalanceMemo Memo;
 
 PlantFields CurrentPlantFields() {
     const AircraftParams& a = Aircraft;
-    return {a.enginePower, a.nominalSpeed, a.propDiameter, a.airDensity, a.propOverlap};
+    return {a.enginePower, {a.nominalSpeed, a.propDiameter, a.airDensity, a.propOverlap}};
 }
 
 // Bit for bit, so any change of a field or a row (even an unused one) starts afresh.
@@ -370,9 +446,17 @@ bool SameInputs(const MemoInputs& memo, const PlantFields& plant) {
            std::memcmp(memo.columns, ColumnsOf(t), kColumnsSize) == 0;
 }
 
+// Only the engine power differs from the memo's inputs.
+bool SamePropeller(const MemoInputs& memo, const PlantFields& plant) {
+    const PropellerCharacteristic& t = PropellerTable;
+    return SameBits(memo.plant.propeller, plant.propeller) && memo.rowCount == t.rowCount &&
+           std::memcmp(memo.columns, ColumnsOf(t), kColumnsSize) == 0;
+}
+
 void RestartMemo(const PlantFields& fields) {
     MemoInputs& in = Memo.inputs;
     const PropellerCharacteristic& t = PropellerTable;
+    const bool samePropeller = Memo.generation != 0 && SamePropeller(in, fields);
     in.plant = fields;
     in.rowCount = t.rowCount;
     std::memcpy(in.columns, ColumnsOf(t), kColumnsSize);
@@ -381,7 +465,9 @@ void RestartMemo(const PlantFields& fields) {
         std::memset(Memo.entries, 0, sizeof Memo.entries);
         std::memset(Memo.paths, 0, sizeof Memo.paths);
         std::memset(Memo.recent, 0, sizeof Memo.recent);
-        Memo.generation = 1;
+        Memo.generation = Memo.propellerGeneration = 1;
+    } else if (!samePropeller) {
+        Memo.propellerGeneration = Memo.generation;
     }
 }
 
@@ -402,24 +488,20 @@ BalancePath& PathSlot(float speed, float throttle) {
     return Memo.paths[h >> (64 - kPathBits)];
 }
 
-// An empty path of the current memo at `throttle`.
+// An empty path of the current propeller at `throttle`.
 void StartPath(BalancePath& path, float throttle) {
-    path.generation = Memo.generation;
+    path.generation = Memo.propellerGeneration;
     path.throttle = throttle;
-    path.open = 0;
+    path.enginePower = Memo.inputs.plant.enginePower;
+    path.open = path.current = 0;
     path.row = 1;
 }
 
-void CopyPath(BalancePath& to, const BalancePath& from) {
-    to.generation = from.generation;
-    to.throttle = from.throttle;
-    to.open = from.open;
-    TakeOverPasses(to, from, from.open);  // and the row
+bool SamePathKey(const BalancePath& path, float throttle) {
+    return path.generation == Memo.propellerGeneration && Bits(path.throttle) == Bits(throttle);
 }
 
-bool SamePathKey(const BalancePath& path, float throttle) {
-    return path.generation == Memo.generation && Bits(path.throttle) == Bits(throttle);
-}
+
 
 // The slot and the path a balance looks at lie at random in tables larger than the
 // cache: they are asked for while the inputs are compared. The path's key and the
@@ -428,7 +510,7 @@ void FetchAhead(const MemoEntry& slot, const BalancePath& path) {
 #if defined(__GNUC__) || defined(__clang__)
     __builtin_prefetch(&slot);
     const char* start = reinterpret_cast<const char*>(&path);
-    for (std::size_t at = 0; at < offsetof(BalancePath, lo); at += 64) __builtin_prefetch(start + at);
+    for (std::size_t at = 0; at < offsetof(BalancePath, propellerPower); at += 64) __builtin_prefetch(start + at);
 #else
     (void)slot, (void)path;
 #endif
@@ -454,11 +536,13 @@ EngineState RememberedBalance(double speed) {
         Remember(slot, Memo.generation, throttle, v, state);
         return state;
     }
-    BalancePath& recent = Memo.recent[(Bits(throttle) * 0x9E3779B9u) >> 30];
+    BalancePath*& recent = Memo.recent[(Bits(throttle) * 0x9E3779B9u) >> 30];
+    // The slot the recent path lay in may have gone to another throttle since.
+    BalancePath* other = recent != &path && recent && SamePathKey(*recent, throttle) ? recent : nullptr;
     if (!SamePathKey(path, throttle)) StartPath(path, throttle);
     EngineState state =
-        BalancePropeller(speed, Memo.bounds, &path, SamePathKey(recent, throttle) ? &recent : nullptr);
-    CopyPath(recent, path);
+        BalancePropeller(speed, Memo.bounds, &path, other);
+    recent = &path;
     Remember(slot, Memo.generation, throttle, v, state);
     return state;
 }

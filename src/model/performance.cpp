@@ -276,12 +276,15 @@ bool TakeoffFigures() {
 
 }  // namespace
 
-bool CalculatePerformance() {
-    AircraftParams& a = Aircraft;
-    a.speedStep = 0.25f;
+void CalculateFlightPerformance() {
+    Aircraft.speedStep = 0.25f;
     ConfigurationSpeeds();
     LevelFlightSweep(nullptr);
     RefineMaxSpeed();
+}
+
+bool CalculatePerformance() {
+    CalculateFlightPerformance();
     return TakeoffFigures();
 }
 

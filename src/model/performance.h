@@ -9,6 +9,10 @@
 // take-off integration.
 bool CalculatePerformance();
 
+// CalculatePerformance without the take-off run and distance: the figures a later
+// pass of the calculation takes from this one (the take-off figures feed none).
+void CalculateFlightPerformance();
+
 // Writes the speed table (title line, heading, one line per 5 km/h; CP866, CR LF).
 // Recomputes the airframe first and leaves the results of its coarse sweep.
 void WritePerformanceTable(const std::string& title, std::ostream& file);

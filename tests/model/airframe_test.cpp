@@ -1,5 +1,6 @@
 // Geometry, tails, mass budget, skin friction and the drag polar.
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <numbers>
 
@@ -193,5 +194,48 @@ TEST_F(ModelTest, ImpossibleInputsGiveNaNResultsWithoutStopping) {
         }
         EXPECT_GE(Aircraft.sweepCount, 1) << c.name;
         EXPECT_LE(Aircraft.sweepCount, 300) << c.name;
+    }
+}
+
+// Settling leaves the take-off out of the passes before the last; the record it leaves
+// must be, byte for byte, that of whole calculations repeated until the take-off mass
+// and both tail areas change by less than a millionth, after the same number of passes.
+TEST_F(ModelTest, SettlingGivesTheRecordOfWholeCalculationsRepeated) {
+    struct Case {
+        const char* name;
+        std::function<void()> set;
+    } cases[] = {
+        {"the default aircraft", [] {}},
+        {"a biplane", [] { Aircraft.wingLayout = 2, Aircraft.wingSpan = 5.0f, Aircraft.enginePower = 22000; }},
+        {"two constant-thrust engines", [] { Aircraft.engineKind = 1, Aircraft.thrustPerEngine = 300, Aircraft.engineCount = 2; }},
+        {"an entered take-off mass", [] { Aircraft.massFromBudget = 0, Aircraft.takeoffMass = 420; }},
+        {"take-off flaps and a tapered wing", [] { Aircraft.takeoffFlapAngle = 20, Aircraft.wingTaper = 2.0f; }},
+        {"an engine too weak to take off", [] { Aircraft.enginePower = 2500; }},
+        {"impossible inputs", [] { Aircraft.extraMassPercent = 100; }},
+    };
+    auto settled = [](float before, float after) {
+        return after == before || (std::isnan(before) && std::isnan(after)) ||
+               std::fabs(double(after) - before) < 1e-6 * std::fabs(double(before));
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartModel();
+        c.set();
+        const AircraftParams start = Aircraft;
+        int expectedPasses = 1;
+        for (;; ++expectedPasses) {
+            const AircraftParams before = Aircraft;
+            CalculateAircraft();
+            if ((settled(before.takeoffMass, Aircraft.takeoffMass) && settled(before.htArea, Aircraft.htArea) &&
+                 settled(before.vtArea, Aircraft.vtArea)) ||
+                expectedPasses >= 100)
+                break;
+        }
+        const AircraftParams expected = Aircraft;
+        Aircraft = start;
+        int passes = 0;
+        EXPECT_TRUE(SettleAircraft(passes));
+        EXPECT_EQ(passes, expectedPasses);
+        EXPECT_EQ(std::memcmp(&Aircraft, &expected, sizeof expected), 0);
     }
 }

@@ -173,3 +173,29 @@ TEST_F(ModelTest, ThrustBalanceNearSolvedSpeedsIsExactlyThePlainBisection) {
             }
     }
 }
+
+// The solved paths belong to the propeller and outlive a change of the engine power:
+// runs of speeds asked again after small and large changes of the power (up and down,
+// back to an earlier one, at part throttle, with a weak engine that loses every side)
+// must still give exactly the plain bisection, at the speeds solved before and near them.
+TEST_F(ModelTest, ThrustBalanceAfterEnginePowerChangesIsExactlyThePlainBisection) {
+    const float powers[] = {15000.0f, 15001.0f, 15000.5f, 18000.0f, 15000.0f, 9000.0f, 30000.0f, 600.0f, 15001.0f};
+    for (float throttle : {1.0f, 0.6f}) {
+        SCOPED_TRACE(throttle);
+        StartModel();
+        Aircraft.throttleSetting = throttle;
+        for (float power : powers) {
+            Aircraft.enginePower = power;
+            for (double shift : {0.0, 3e-6, 0.04})
+                for (int i = 0; i < 300; ++i) {
+                    const double speed = 0.01 + shift + i * 0.21;
+                    const EngineState expected = PlainBisection(speed);
+                    const EngineState actual = EngineThrust(speed);
+                    ASSERT_EQ(actual.revs, expected.revs) << power << " " << speed;
+                    ASSERT_EQ(actual.enginePower, expected.enginePower) << power << " " << speed;
+                    ASSERT_EQ(actual.propellerPower, expected.propellerPower) << power << " " << speed;
+                    ASSERT_EQ(actual.thrust, expected.thrust) << power << " " << speed;
+                }
+        }
+    }
+}
