@@ -18,6 +18,11 @@ bool CalculateAircraft() {
     return CalculatePerformance();
 }
 
+void CalculateAircraftWithoutTakeoff() {
+    CalculateAirframe();
+    CalculateFlightPerformance();
+}
+
 constexpr int kMaxSettlingPasses = 100;
 constexpr double kSettledChange = 1e-6;
 

@@ -7,6 +7,10 @@
 // the take-off integration (everything computed up to then stays), true otherwise.
 bool CalculateAircraft();
 
+// CalculateAircraft without the take-off run and distance, which no later calculation
+// reads: the figures they had stay as they were.
+void CalculateAircraftWithoutTakeoff();
+
 // CalculateAircraft again and again until the figures a pass takes from the one before
 // settle (a pass changes the take-off mass and the tail areas by less than a millionth)
 // or for at most 100 passes, so that every figure belongs to one aircraft. The passes

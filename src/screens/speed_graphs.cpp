@@ -59,14 +59,24 @@ static void CopyBits(T& to, const T& from) { std::memcpy(&to, &from, sizeof(T));
 
 static RememberedRecalculation DragRecalculation, ClimbRecalculation;
 
-static void Recalculate(RememberedRecalculation& r) {
+// The climb graph's recalculation follows the drag graph's in every picture and starts
+// from the record that one left, so the drag graph's leaves out the take-off: nothing
+// drawn in between shows it, and the climb graph's computes it again.
+enum class Takeoff { Computed, LeftOut };
+
+static void Recalculate(RememberedRecalculation& r, Takeoff takeoff) {
     if (r.valid && SameBits(Aircraft, r.before) && SameBits(PropellerTable, r.propeller)) {
         CopyBits(Aircraft, r.after);
         return;
     }
     CopyBits(r.before, Aircraft);
     CopyBits(r.propeller, PropellerTable);
-    r.valid = CalculateAircraft();
+    if (takeoff == Takeoff::Computed) {
+        r.valid = CalculateAircraft();
+    } else {
+        CalculateAircraftWithoutTakeoff();
+        r.valid = true;
+    }
     EvaluateAircraftPolar();
     CopyBits(r.after, Aircraft);
 }
@@ -86,7 +96,7 @@ void DrawThrustAxes() {
 }
 
 void DrawDragCurve() {
-    Recalculate(DragRecalculation);
+    Recalculate(DragRecalculation, Takeoff::LeftOut);
     ClearList();
     if (GraphHasCurves()) AddSweepCurve(Aircraft.sweepDrag);
     FinishList();
@@ -154,7 +164,7 @@ void DrawClimbAxes() {
 }
 
 void DrawClimbCurve() {
-    Recalculate(ClimbRecalculation);
+    Recalculate(ClimbRecalculation, Takeoff::Computed);
     const AircraftParams& A = Aircraft;
     ClearList();
     if (GraphHasCurves()) {

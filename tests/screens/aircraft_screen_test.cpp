@@ -171,6 +171,44 @@ TEST_F(AircraftScreenTest, GraphsRecalculateWhenThePropellerChangesUnderTheSameR
     LoadDefaultPropeller();
 }
 
+// The drag graph's recalculation leaves out the take-off, which the climb graph's
+// computes again: the record a screen leaves is the one of two whole recalculations
+// (the propeller speed aside, which the efficiency curve sets last), also where each
+// of them still changes the aircraft.
+TEST_F(AircraftScreenTest, TheScreenLeavesTheRecordOfTwoWholeRecalculations) {
+    struct Case {
+        const char* what;
+        void (*change)();
+    };
+    const Case cases[] = {
+        {"the default aircraft", [] {}},
+        {"take-off flaps", [] { Aircraft.takeoffFlapAngle = 15, Aircraft.enginePower = 22000; }},
+        {"an engine too weak to take off", [] { Aircraft.enginePower = 2500; }},
+        {"no rotation speed", [] { Aircraft.nominalSpeed = 0; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        InitEngineModel();
+        SetAircraftDefaults();
+        c.change();
+        CalculateAircraft();  // one pass: the graphs' passes still move the take-off mass
+        AircraftParams expected = Aircraft;
+        {
+            const AircraftParams settled = Aircraft;
+            for (int graph = 0; graph < 2; ++graph) {
+                CalculateAircraft();
+                EvaluateAircraftPolar();
+            }
+            expected = Aircraft;
+            Aircraft = settled;
+        }
+        RecordOutput(false);
+        DrawAircraftScreen();
+        expected.propSpeed = Aircraft.propSpeed;
+        EXPECT_EQ(std::memcmp(&expected, &Aircraft, sizeof expected), 0);
+    }
+}
+
 TEST_F(AircraftScreenTest, ExtentsSpanTitleGraphsAndPanels) {
     float xmin = 0, ymin = 0, xmax = 0, ymax = 0;
     ASSERT_EQ(Hooks.WID_GRAN(xmin, ymin, xmax, ymax), 0);
