@@ -176,21 +176,15 @@ TEST_F(AircraftScreenTest, GraphsRecalculateWhenThePropellerChangesUnderTheSameR
 // (the propeller speed aside, which the efficiency curve sets last), also where each
 // of them still changes the aircraft.
 TEST_F(AircraftScreenTest, TheScreenLeavesTheRecordOfTwoWholeRecalculations) {
-    struct Case {
-        const char* what;
-        void (*change)();
-    };
-    const Case cases[] = {
+    const AircraftCase cases[] = {
         {"the default aircraft", [] {}},
         {"take-off flaps", [] { Aircraft.takeoffFlapAngle = 15, Aircraft.enginePower = 22000; }},
         {"an engine too weak to take off", [] { Aircraft.enginePower = 2500; }},
         {"no rotation speed", [] { Aircraft.nominalSpeed = 0; }},
     };
-    for (const Case& c : cases) {
+    for (const AircraftCase& c : cases) {
         SCOPED_TRACE(c.what);
-        InitEngineModel();
-        SetAircraftDefaults();
-        c.change();
+        StartAircraft(c);
         CalculateAircraft();  // one pass: the graphs' passes still move the take-off mass
         AircraftParams expected = Aircraft;
         {

@@ -8,6 +8,7 @@
 #include "kernel/display_list.h"
 #include "model/aircraft_params.h"
 #include "model/airframe.h"
+#include "model/engine.h"
 #include "platform/platform.h"
 #include "screens/aircraft_screen.h"
 #include "screens/sheet_layout.h"
@@ -15,6 +16,12 @@
 #include "ui/ui_toolkit.h"
 #include "viewer/app_hooks.h"
 #include "viewer/view_state.h"
+
+void StartAircraft(const AircraftCase& c) {
+    InitEngineModel();
+    SetAircraftDefaults();
+    c.change();
+}
 
 std::vector<RecordedBatch> RecordedBatches;
 static void (*kernelOutputList)() = nullptr;

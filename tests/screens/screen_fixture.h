@@ -39,6 +39,15 @@ void RecordOutput(bool draw);
 // All points of the batches finite and in the plane z = 0.
 ::testing::AssertionResult AllPointsFlatAndFinite(const std::vector<RecordedBatch>& batches);
 
+// An aircraft of a table of cases: the defaults with one change.
+struct AircraftCase {
+    const char* what;
+    void (*change)();
+};
+
+// The engine model and the defaults started afresh, then the case's change.
+void StartAircraft(const AircraftCase& c);
+
 class ScreenTest : public HeadlessTest {
 protected:
     void SetUp() override;
