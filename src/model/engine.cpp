@@ -186,15 +186,15 @@ struct PowerSpread {
     float speedPerPower, rounding;
 };
 
-PowerSpread SpreadOf(const PowerPlant& p, const CharacteristicBounds& b, const BalanceSample& s) {
+// `revs`, `advance` and `power` are those of the pass.
+PowerSpread SpreadOf(const PowerPlant& p, const CharacteristicBounds& b, float revs, double advance, double power) {
     constexpr double kRounding = 0x1p-22, kWiden = 1.0 + 0x1p-18;
-    double n = s.revs < 1 ? 1.0 : double(s.revs);
+    double n = revs < 1 ? 1.0 : double(revs);
     double c = p.airDensity * n * n * n * p.diameter5;
-    double advance = s.propeller.advance;
     double beyond = advance < b.first ? b.first - advance : advance > b.last ? advance - b.last : 0.0;
     double k = p.airDensity * n * n * b.diameter4 * b.perAdvance * kWiden;
     double a = (c * (b.perAdvance * kRounding * advance + b.rounding * 2.0 + b.perOutside * beyond) +
-                kRounding * std::fabs(s.propeller.power)) *
+                kRounding * std::fabs(power)) *
                kWiden;
     return {k > 0 ? RoundedDown(1.0 / k) : 0.0f, RoundedUp(a)};
 }
@@ -209,12 +209,13 @@ inline float SideReach(double enginePower, float propellerPower, const PowerSpre
 // The sides of one solved bisection, pass by pass. The propeller's power of a pass
 // depends on the propeller and the pass's flight speed (its anchor) alone; the engine's
 // power at the pass's rotation speed is cheap to compute again. So a path holds, for
-// each pass, the propeller's power at its anchor and how fast that can move with the
-// speed, and for the engine it was last used with, the reach of each side. A bisection
-// takes over the passes at the start of a path whose sides all hold at its speed (at
-// the anchor itself the side is exact), and goes on from the interval the last of them
-// left; those passes keep their own anchors, so following paths never narrows them.
-// A path met with another engine power is worked out again for it as it is followed.
+// each pass, the propeller's power at its anchor and its advance ratio, and, for the
+// engine it was last used with, the reach of each side, worked out when a bisection
+// first asks for it (most passes are never asked: the next bisection through the path
+// stops at the first that is not certain). A bisection takes over the passes at the
+// start of a path whose sides all hold at its speed (at the anchor itself the side is
+// exact), and goes on from the interval the last of them left; those passes keep their
+// own anchors, so following paths never narrows them.
 constexpr int kPathPasses = 24;
 
 struct BalancePath {
@@ -222,12 +223,13 @@ struct BalancePath {
     float throttle;
     float enginePower;    // the engine the reaches hold for
     int open;             // passes recorded that did not end the bisection
-    int current;          // passes whose reaches hold for enginePower
+    int current;          // passes whose reaches are worked out for enginePower
+    int spreadsKnown;     // passes whose spreads are worked out (at least `current`)
     int row;              // advance row of the last pass
     uint32_t enginesAhead;  // bit k: the engine ahead of the propeller at pass k
     float anchor[kPathPasses], reach[kPathPasses];
     float lo[kPathPasses], hi[kPathPasses];  // the interval after each pass
-    float propellerPower[kPathPasses];
+    float propellerPower[kPathPasses], advance[kPathPasses];
     PowerSpread spread[kPathPasses];
 };
 
@@ -246,30 +248,32 @@ inline bool CertainAt(const BalancePath& path, int k, double v) {
     return v == path.anchor[k] || std::fabs(v - double(path.anchor[k])) < path.reach[k];
 }
 
-// Works the reach of pass k of `path` out again for the engine of `p`; false when that
-// engine takes the other side at the pass's anchor, which ends the path there.
-bool RebaseOnEngine(BalancePath& path, int k, const PowerPlant& p) {
+// Works out the reach of pass k of `path` for the engine of `p`; false when that engine
+// takes the other side at the pass's anchor, which ends the path there.
+bool WorkOutReach(BalancePath& path, int k, const PowerPlant& p, const CharacteristicBounds& b) {
     const bool recorded = AheadAt(path, k);
-    const double engine = EnginePowerAt(p, recorded ? path.lo[k] : path.hi[k]);
-    if ((engine - path.propellerPower[k] > 0) != recorded) {
+    const float revs = recorded ? path.lo[k] : path.hi[k];
+    const double engine = EnginePowerAt(p, revs);
+    const float power = path.propellerPower[k];
+    if ((engine - power > 0) != recorded) {
         path.open = k;
         return false;
     }
-    path.reach[k] = SideReach(engine, path.propellerPower[k], path.spread[k]);
+    if (k == path.spreadsKnown) path.spread[path.spreadsKnown++] = SpreadOf(p, b, revs, path.advance[k], power);
+    path.reach[k] = SideReach(engine, power, path.spread[k]);
     path.current = k + 1;
     return true;
 }
 
-// How many passes at the start of `path` find, at speed `v`, the sides they record. The
-// reaches of a path last used with another engine power are worked out again as far
-// as they are needed.
-int CertainPasses(BalancePath& path, double v, const PowerPlant& p) {
+// How many passes at the start of `path` find, at speed `v`, the sides they record,
+// working out the reaches they need (all again for another engine power).
+int CertainPasses(BalancePath& path, double v, const PowerPlant& p, const CharacteristicBounds& b) {
     const float engine = static_cast<float>(p.enginePower);
     if (!(path.enginePower == engine)) path.enginePower = engine, path.current = 0;
     int k = 0;
     while (k < path.current && CertainAt(path, k, v)) ++k;
     if (k < path.current) return k;
-    while (k < path.open && RebaseOnEngine(path, k, p) && CertainAt(path, k, v)) ++k;
+    while (k < path.open && WorkOutReach(path, k, p, b) && CertainAt(path, k, v)) ++k;
     return k;
 }
 
@@ -281,23 +285,25 @@ void TakeOverPasses(BalancePath& path, const BalancePath& from, int passes) {
     std::memcpy(path.lo, from.lo, sizeof(float) * passes);
     std::memcpy(path.hi, from.hi, sizeof(float) * passes);
     std::memcpy(path.propellerPower, from.propellerPower, sizeof(float) * passes);
+    std::memcpy(path.advance, from.advance, sizeof(float) * passes);
     std::memcpy(path.spread, from.spread, sizeof(PowerSpread) * passes);
     path.enginesAhead = from.enginesAhead;
     path.row = from.row;
-    path.current = passes;
+    path.current = path.spreadsKnown = passes;
 }
 
-void RecordPass(BalancePath& path, int k, float v, const PowerPlant& p, const CharacteristicBounds& b,
-                const BalanceSample& s, float lo, float hi) {
+// Records pass k, the interval after it being [lo, hi]; its reach is worked out later.
+// Its powers and advance ratio are singles held in doubles, so floats keep them.
+void RecordPass(BalancePath& path, int k, float v, const BalanceSample& s, float lo, float hi) {
     path.anchor[k] = v;
     path.lo[k] = lo;
     path.hi[k] = hi;
     path.propellerPower[k] = static_cast<float>(s.propeller.power);
-    path.spread[k] = SpreadOf(p, b, s);
-    path.reach[k] = SideReach(s.enginePower, path.propellerPower[k], path.spread[k]);
+    path.advance[k] = static_cast<float>(s.propeller.advance);
     const uint32_t bit = 1u << k;
     path.enginesAhead = EngineAhead(s) ? path.enginesAhead | bit : path.enginesAhead & ~bit;
-    path.open = path.current = k + 1;
+    path.open = k + 1;
+    if (path.spreadsKnown > k) path.spreadsKnown = k;
 }
 
 // Rotation speed where the engine's power equals the power the propeller absorbs, by
@@ -316,22 +322,22 @@ EngineState BalancePropeller(double speed, const CharacteristicBounds& bounds, B
     last.row = 1;
     int pass = 0;
     if (path) {
-        pass = CertainPasses(*path, v, p);
+        pass = CertainPasses(*path, v, p, bounds);
         // `other` can make no more passes certain than it records.
-        int fromOther = other && other->open > pass ? CertainPasses(*other, v, p) : 0;
+        int fromOther = other && other->open > pass ? CertainPasses(*other, v, p, bounds) : 0;
         if (fromOther > pass) {
             TakeOverPasses(*path, *other, fromOther);
             pass = fromOther;
         }
         if (pass > 0) at = {path->lo[pass - 1], path->hi[pass - 1]}, last.row = path->row;
-        path->open = path->current = pass;
+        path->open = path->current = path->spreadsKnown = pass;
     }
     float lo = at.lo, hi = at.hi;
     for (++pass;; ++pass) {
         float revs = Midpoint(lo, hi);
         last = SampleBalance(p, v, revs, last.row);
         if (BisectionEnds(EngineAhead(last), revs, lo, hi, pass)) break;
-        if (path && pass <= kPathPasses) RecordPass(*path, pass - 1, static_cast<float>(v), p, bounds, last, lo, hi);
+        if (path && pass <= kPathPasses) RecordPass(*path, pass - 1, static_cast<float>(v), last, lo, hi);
     }
     if (path) path->row = last.row;
     Aircraft.propSpeed = Single(last.revs);
@@ -493,7 +499,7 @@ void StartPath(BalancePath& path, float throttle) {
     path.generation = Memo.propellerGeneration;
     path.throttle = throttle;
     path.enginePower = Memo.inputs.plant.enginePower;
-    path.open = path.current = 0;
+    path.open = path.current = path.spreadsKnown = 0;
     path.row = 1;
 }
 
