@@ -130,14 +130,17 @@ struct CharacteristicBounds {
     double perOutside;  // growth of the rounding bound per unit of advance beyond the rows
     double first, last; // advance range of the rows
     double diameter4;
+    // As perAdvance, over the segment from row m to m + 1 and its two neighbours: the
+    // bound near a pass whose advance lies in that segment.
+    double nearPerAdvance[kMaxRows + 1];
 };
 
 CharacteristicBounds BoundsOf(const PowerPlant& p) {
     const PropellerCharacteristic& t = PropellerTable;
-    CharacteristicBounds b{false, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+    CharacteristicBounds b{};
     if (t.rowCount < 2 || t.rowCount > kMaxRows) return b;
     double overlap = std::fabs(HeldAsSingle(p.overlap)), largest = 0.0, narrowest = INFINITY;
-    double slope = 0.0;
+    double slope = 0.0, slopes[kMaxRows + 1] = {};
     for (int k = 1; k <= t.rowCount; ++k) {
         if (!std::isfinite(t.curPower[k])) return b;
         largest = std::fmax(largest, std::fabs(t.curPower[k]));
@@ -147,11 +150,16 @@ CharacteristicBounds BoundsOf(const PowerPlant& p) {
         double rise = std::fabs(double(t.curPower[k + 1]) - t.curPower[k]);
         if (!(width > 0) || !std::isfinite(width) || !std::isfinite(rise)) return b;
         narrowest = std::fmin(narrowest, width);
-        slope = std::fmax(slope, rise / width);
+        slopes[k] = rise / width;
+        slope = std::fmax(slope, slopes[k]);
     }
     b.rounding = largest * overlap * 0x1p-16;
     b.perOutside = 2.0 * b.rounding / narrowest;
     b.perAdvance = slope * overlap + b.rounding / narrowest;
+    for (int m = 1; m < t.rowCount; ++m) {
+        double near = std::fmax(slopes[m], std::fmax(slopes[m - 1], m + 1 < t.rowCount ? slopes[m + 1] : 0.0));
+        b.nearPerAdvance[m] = near * overlap + b.rounding / narrowest;
+    }
     b.first = t.curAdvance[1];
     b.last = t.curAdvance[t.rowCount];
     b.diameter4 = p.diameter * p.diameter * p.diameter * p.diameter;
@@ -176,15 +184,31 @@ inline float RoundedUp(double value) {
 }
 
 // How far the propeller's absorbed power of pass `s` can move with the flight speed:
-// by at most Δv / `speedPerPower` + `rounding`. With n the rotation speed as the propeller
-// takes it and C = ρ n³ D⁵, the power coefficient at another speed moves by at most the
-// steepest slope times the change of advance Δv / (n D), and each value carries its
-// rounding (a few units of 2^-24 of the coefficients, taken at 2^-16, growing with the
-// distance beyond the rows where the interpolation extrapolates). Relative roundings
-// of the steps are taken at 2^-22 and the bound is widened again by 2^-18.
+// by at most Δv / `speedPerPower` + `rounding`, and within `nearSpeeds` of the pass's
+// speed by at most Δv / `nearSpeedPerPower` + `rounding`. With n the rotation speed as
+// the propeller takes it and C = ρ n³ D⁵, the power coefficient at another speed moves
+// by at most the steepest slope times the change of advance Δv / (n D) (near the pass,
+// the steepest of the segments its advance can reach there), and each value carries
+// its rounding (a few units of 2^-24 of the coefficients, taken at 2^-16, growing with
+// the distance beyond the rows where the interpolation extrapolates). Relative
+// roundings of the steps are taken at 2^-22 and the bound is widened again by 2^-18.
 struct PowerSpread {
-    float speedPerPower, rounding;
+    float speedPerPower, nearSpeedPerPower, nearSpeeds, rounding;
 };
+
+// The change of speed within which the advance of a pass at `advance` (n D being `nd`)
+// stays inside the rows around segment m, and the bound of the slope there.
+inline void NearSegments(const CharacteristicBounds& b, double advance, double nd, double& speeds, double& perAdvance) {
+    const PropellerCharacteristic& t = PropellerTable;
+    speeds = 0.0, perAdvance = b.perAdvance;
+    if (!(advance >= b.first && advance <= b.last)) return;
+    const int m = AdvanceRow(t, advance, 1);
+    const double low = t.curAdvance[m > 1 ? m - 1 : 1];
+    const double high = t.curAdvance[m + 2 <= t.rowCount ? m + 2 : t.rowCount];
+    const double room = std::fmin(advance - low, high - advance);
+    speeds = (room - 0x1p-22 * (advance + room)) * nd * (1.0 - 0x1p-20);
+    perAdvance = b.nearPerAdvance[m];
+}
 
 // `revs`, `advance` and `power` are those of the pass.
 PowerSpread SpreadOf(const PowerPlant& p, const CharacteristicBounds& b, float revs, double advance, double power) {
@@ -192,18 +216,24 @@ PowerSpread SpreadOf(const PowerPlant& p, const CharacteristicBounds& b, float r
     double n = revs < 1 ? 1.0 : double(revs);
     double c = p.airDensity * n * n * n * p.diameter5;
     double beyond = advance < b.first ? b.first - advance : advance > b.last ? advance - b.last : 0.0;
-    double k = p.airDensity * n * n * b.diameter4 * b.perAdvance * kWiden;
+    double perSpeed = p.airDensity * n * n * b.diameter4 * kWiden;
+    double k = perSpeed * b.perAdvance;
     double a = (c * (b.perAdvance * kRounding * advance + b.rounding * 2.0 + b.perOutside * beyond) +
                 kRounding * std::fabs(power)) *
                kWiden;
-    return {k > 0 ? RoundedDown(1.0 / k) : 0.0f, RoundedUp(a)};
+    double nearSpeeds = 0.0, nearPerAdvance = 0.0;
+    NearSegments(b, advance, n * p.diameter, nearSpeeds, nearPerAdvance);
+    double nearK = perSpeed * nearPerAdvance;
+    return {k > 0 ? RoundedDown(1.0 / k) : 0.0f, nearK > 0 ? RoundedDown(1.0 / nearK) : 0.0f,
+            RoundedDown(nearSpeeds), RoundedUp(a)};
 }
 
 // The largest change of flight speed within which the engine, at `enginePower`, stays
 // on the side of the propeller's power that it takes at the pass's own speed.
 inline float SideReach(double enginePower, float propellerPower, const PowerSpread& spread) {
     double margin = std::fabs(enginePower - propellerPower) - spread.rounding;
-    return RoundedDown(margin * spread.speedPerPower);
+    float near = std::fmin(RoundedDown(margin * spread.nearSpeedPerPower), spread.nearSpeeds);
+    return std::fmax(RoundedDown(margin * spread.speedPerPower), near);
 }
 
 // The sides of one solved bisection, pass by pass. The propeller's power of a pass

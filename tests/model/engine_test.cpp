@@ -152,6 +152,10 @@ TEST_F(ModelTest, ThrustBalanceNearSolvedSpeedsIsExactlyThePlainBisection) {
              Aircraft.nominalSpeed = 55.0f;
          }},
         {"part throttle", 3.0, 0.11, 2e-6, [] { Aircraft.throttleSetting = 0.55f; }},
+        {"a steep segment among flat ones", 0.01, 0.04, 2e-3, [] {
+             for (int row = 1; row <= PropellerTable.rowCount; ++row) PropellerTable.curPower[row] = 0.08f;
+             PropellerTable.curPower[7] = 0.03f;
+         }},
         {"advance not ascending", 0.01, 0.13, 1e-6, [] {
              std::swap(PropellerTable.curAdvance[4], PropellerTable.curAdvance[5]);
              NoteCurrentAdvanceOrder();
