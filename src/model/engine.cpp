@@ -513,9 +513,16 @@ uint32_t Bits(float value) {
     return bits;
 }
 
+// The slot of a speed is that of its band, 2^-11 of the speed wide (three bits of the
+// exponent, the top eleven of the mantissa), moved by a mix of the throttle: the speeds
+// a sweep or a take-off asks for one after the other lie in neighbouring slots, and a
+// near repeat of a state (the same take-off step in the next calculation, which never
+// equals it) takes the slot of the one it follows.
 MemoEntry& MemoSlot(float speed, float throttle) {
-    uint64_t h = (Bits(speed) ^ (uint64_t(Bits(throttle)) << 32)) * 0xFF51AFD7ED558CCDull;
-    return Memo.entries[h >> (64 - kMemoBits)];
+    const uint32_t bits = Bits(speed);
+    const uint32_t band = ((bits >> 23) & 7u) << 11 | ((bits >> 12) & 0x7FFu);
+    const uint32_t mix = static_cast<uint32_t>((uint64_t(Bits(throttle)) * 0x9E3779B97F4A7C15ull) >> 40);
+    return Memo.entries[(band ^ mix) & (kMemoSize - 1)];
 }
 
 BalancePath& PathSlot(float speed, float throttle) {
@@ -539,16 +546,15 @@ bool SamePathKey(const BalancePath& path, float throttle) {
 
 
 
-// The slot and the path a balance looks at lie at random in tables larger than the
-// cache: they are asked for while the inputs are compared. The path's key and the
-// anchors and reaches of its passes take its first four cache lines.
-void FetchAhead(const MemoEntry& slot, const BalancePath& path) {
+// The slot a balance looks at lies in a table larger than the cache: it is asked for
+// while the inputs are compared. So is the path of a balance not remembered, while
+// the recent path is looked at: its key and the anchors and reaches of its passes take
+// its first four cache lines.
+void FetchAhead(const void* start, std::size_t size) {
 #if defined(__GNUC__) || defined(__clang__)
-    __builtin_prefetch(&slot);
-    const char* start = reinterpret_cast<const char*>(&path);
-    for (std::size_t at = 0; at < offsetof(BalancePath, propellerPower); at += 64) __builtin_prefetch(start + at);
+    for (std::size_t at = 0; at < size; at += 64) __builtin_prefetch(static_cast<const char*>(start) + at);
 #else
-    (void)slot, (void)path;
+    (void)start, (void)size;
 #endif
 }
 
@@ -559,14 +565,15 @@ EngineState RememberedBalance(double speed) {
     const float throttle = Aircraft.throttleSetting;
     const float v = static_cast<float>(PropellerFlightSpeed(speed));
     MemoEntry& slot = MemoSlot(v, throttle);
-    BalancePath& path = PathSlot(v, throttle);
-    FetchAhead(slot, path);
+    FetchAhead(&slot, sizeof slot);
     if (Memo.generation == 0 || !SameInputs(Memo.inputs, plant)) RestartMemo(plant);
     if (slot.generation == Memo.generation && Bits(slot.speed) == Bits(v) &&
         Bits(slot.throttle) == Bits(throttle)) {
         Aircraft.propSpeed = Single(slot.state.revs);
         return Widened(slot.state);
     }
+    BalancePath& path = PathSlot(v, throttle);
+    FetchAhead(&path, offsetof(BalancePath, lo));
     if (!Memo.bounds.usable) {
         EngineState state = BalancePropeller(speed, Memo.bounds, nullptr, nullptr);
         Remember(slot, Memo.generation, throttle, v, state);
