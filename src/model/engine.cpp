@@ -4,7 +4,7 @@
 // into a local record once per call, because it runs them in every bisection pass.
 // Balances already found are remembered for as long as the power plant stays the same,
 // and a balance at a speed near one already found takes over the passes whose side
-// that one makes certain.
+// that one makes certain (also after a change of the engine power alone).
 #include "model/engine.h"
 
 #include <cmath>
@@ -183,7 +183,7 @@ inline float RoundedUp(double value) {
     return static_cast<float>(value * (1.0 + 0x1p-23));
 }
 
-// How far the propeller's absorbed power of pass `s` can move with the flight speed:
+// How far the propeller's absorbed power of a pass can move with the flight speed:
 // by at most Δv / `speedPerPower` + `rounding`, and within `nearSpeeds` of the pass's
 // speed by at most Δv / `nearSpeedPerPower` + `rounding`. With n the rotation speed as
 // the propeller takes it and C = ρ n³ D⁵, the power coefficient at another speed moves
@@ -197,7 +197,8 @@ struct PowerSpread {
 };
 
 // The change of speed within which the advance of a pass at `advance` (n D being `nd`)
-// stays inside the rows around segment m, and the bound of the slope there.
+// stays inside the segment it lies in and that segment's neighbours, and the bound of
+// the slope there; no change and the steepest slope beyond the rows.
 inline void NearSegments(const CharacteristicBounds& b, double advance, double nd, double& speeds, double& perAdvance) {
     const PropellerCharacteristic& t = PropellerTable;
     speeds = 0.0, perAdvance = b.perAdvance;
@@ -274,6 +275,7 @@ inline Interval StartInterval(const PowerPlant& p) {
     return {Single(0.1 * p.nominalSpeed), Single(3.0 * p.nominalSpeed)};
 }
 
+// Whether pass k of `path`, its reach worked out, finds its recorded side at speed `v`.
 inline bool CertainAt(const BalancePath& path, int k, double v) {
     return v == path.anchor[k] || std::fabs(v - double(path.anchor[k])) < path.reach[k];
 }
