@@ -34,18 +34,23 @@ double DynamicPressure(double speed) { return double(Aircraft.airDensity) * spee
 // Lift coefficient needed to carry the weight at `speed`.
 double RequiredLift(double speed) { return Weight() / (DynamicPressure(speed) * Aircraft.wingArea); }
 
-double AirDrag(double speed) {
-    return DragCoefficient(RequiredLift(speed)) * DynamicPressure(speed) * Aircraft.wingArea;
+// Drag at `speed`, where the wing needs the lift coefficient `lift` (RequiredLift).
+double AirDrag(double speed, double lift) {
+    return DragCoefficient(lift) * DynamicPressure(speed) * Aircraft.wingArea;
 }
 
+double AirDrag(double speed) { return AirDrag(speed, RequiredLift(speed)); }
+
 // Drag with the rolling friction of the part of the weight the wing does not carry yet.
-double GroundDrag(double speed) {
+double GroundDrag(double speed, double lift) {
     const AircraftParams& a = Aircraft;
-    double drag = AirDrag(speed);
-    if (RequiredLift(speed) > a.cyMax)
+    double drag = AirDrag(speed, lift);
+    if (lift > a.cyMax)
         drag += (Weight() - a.cyMax * DynamicPressure(speed) * a.wingArea) * a.groundFriction;
     return drag;
 }
+
+double GroundDrag(double speed) { return GroundDrag(speed, RequiredLift(speed)); }
 
 // Thrust of all engines at `speed` and throttle `throttle`.
 double TotalThrust(double speed, double throttle) {
@@ -114,7 +119,7 @@ SweepPoint ComputeSweepPoint(SweepState& s) {
     SweepPoint p{};
     p.speed = s.speed;
     p.lift = RequiredLift(p.speed);
-    p.drag = GroundDrag(p.speed);
+    p.drag = GroundDrag(p.speed, p.lift);
     p.cruiseThrust = TotalThrust(p.speed, a.throttle);
     p.fullThrust = TotalThrust(p.speed, 1.0);
     p.revs = a.propSpeed;
