@@ -585,8 +585,7 @@ EngineState RememberedBalance(double speed) {
     // The slot the recent path lay in may have gone to another throttle since.
     BalancePath* other = recent != &path && recent && SamePathKey(*recent, throttle) ? recent : nullptr;
     if (!SamePathKey(path, throttle)) StartPath(path, throttle);
-    EngineState state =
-        BalancePropeller(speed, Memo.bounds, &path, other);
+    EngineState state = BalancePropeller(speed, Memo.bounds, &path, other);
     recent = &path;
     Remember(slot, Memo.generation, throttle, v, state);
     return state;
