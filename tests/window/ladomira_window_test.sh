@@ -13,15 +13,7 @@ source "$(dirname "$0")/ladomira_xvfb.sh"
 
 mkdir "$work/window" "$work/headless"
 cd "$work/window"
-ASAN_OPTIONS="$window_asan_options" \
-    "$program" --size 640x480 --scale 1 --screenshot screen.png --dump aircraft.json >out.txt 2>err.txt &
-app_pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$app_pid" | head -n 1)
-xdotool windowfocus --sync "$window"
-wait_idle
-
-# Real key events (XTEST) to the focused window, one at a time.
-send_key() { xdotool key "$@"; sleep 0.15; }
+start_window --size 640x480 --scale 1 --screenshot screen.png --dump aircraft.json
 send_key space                                             # past the help screen
 xdotool mousemove --window "$window" 50 443 click 1; wait_idle   # item 1 "Планер"
 send_key 1                                                 # wing form

@@ -15,13 +15,7 @@ source "$(dirname "$0")/ladomira_xvfb.sh"
 fail() { echo "$1"; cat "$work/window/err.txt" 2>/dev/null || true; exit 1; }
 mkdir "$work/window" "$work/headless"
 cd "$work/window"
-ASAN_OPTIONS="$window_asan_options" \
-    "$program" --size 640x480 --scale 1 --screenshot screen.png --dump aircraft.json >out.txt 2>err.txt &
-app_pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$app_pid" | head -n 1)
-xdotool windowfocus --sync "$window"
-wait_idle
-send_key() { xdotool key "$@"; sleep 0.15; }
+start_window --size 640x480 --scale 1 --screenshot screen.png --dump aircraft.json
 title() { xdotool getwindowname "$window"; }
 # The title once it reads $1 (at most 5 s); fails with what it read instead.
 expect_title() {
@@ -72,12 +66,7 @@ size() { od -An -tu1 -j16 -N8 "$1" | tr -s ' '; }   # width and height of a PNG 
 # screen out at the new size, before the program is back at the main menu.
 mkdir "$work/smaller"
 cd "$work/smaller"
-ASAN_OPTIONS="$window_asan_options" \
-    "$program" --size 800x600 --scale 1 --screenshot screen.png >out.txt 2>err.txt &
-app_pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$app_pid" | head -n 1)
-xdotool windowfocus --sync "$window"
-wait_idle
+start_window --size 800x600 --scale 1 --screenshot screen.png
 send_key space 1                                          # the airframe menu
 wait_idle
 xdotool windowsize --sync "$window" 700 500

@@ -1,5 +1,6 @@
 # Sourced by the ladomira window scripts: a private Xvfb display in a scratch directory
-# ($work), and the clean-up of the display, the program ($app_pid) and the directory.
+# ($work), the start of the program in a window ($app_pid, $window), and the clean-up of
+# the display, the program and the directory.
 work=$(mktemp -d)
 xvfb_pid=
 app_pid=
@@ -30,3 +31,17 @@ wait_idle() {
         [ "$before" = "$after" ] && return 0
     done
 }
+
+# Starts the program with the arguments given (output to out.txt and err.txt in the
+# current directory) under the window tests' sanitizer options, focuses its window and
+# waits until it is idle. Callers set $program and source window_asan_options.sh.
+start_window() {
+    ASAN_OPTIONS="$window_asan_options" "$program" "$@" >out.txt 2>err.txt &
+    app_pid=$!
+    window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$app_pid" | head -n 1)
+    xdotool windowfocus --sync "$window"
+    wait_idle
+}
+
+# Real key events (XTEST) to the focused window, one at a time.
+send_key() { xdotool key "$@"; sleep 0.15; }
