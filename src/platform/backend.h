@@ -50,9 +50,15 @@ inline uint32_t CanvasPixel(uint32_t rgb) {
 }
 
 // Writes 0xRRGGBB pixels, row by row, as a PNG file (natively a palette one when every
-// colour is one of the screen palette's).
+// colour is one of the screen palette's); refuses an empty screen or pixels that do not
+// fill it.
 bool WriteRgbPng(const std::string& path, int width, int height, const std::vector<uint32_t>& pixels,
                  std::string& error);
+
+// The build's PNG encoder behind WriteRgbPng (libpng natively, the canvas encoder in the
+// browser), given width × height pixels.
+bool EncodeRgbPng(const std::string& path, int width, int height, const std::vector<uint32_t>& pixels,
+                  std::string& error);
 
 // Virtual clock of the headless backend.
 void AdvanceVirtualClock(int ms);

@@ -131,12 +131,8 @@ bool EntriesOfColours(const ScreenPalette& palette, const std::vector<uint32_t>&
 
 }  // namespace
 
-bool WriteRgbPng(const std::string& path, int width, int height, const std::vector<uint32_t>& pixels,
-                 std::string& error) {
-    if (width < 1 || height < 1 || pixels.size() != static_cast<size_t>(width) * height) {
-        error = "no screen to write to " + path;
-        return false;
-    }
+bool EncodeRgbPng(const std::string& path, int width, int height, const std::vector<uint32_t>& pixels,
+                  std::string& error) {
     const ScreenPalette palette = CurrentPalette();
     std::vector<uint8_t> entries;
     if (EntriesOfColours(palette, pixels, entries))

@@ -18,6 +18,15 @@ int Height() { return MaxY() + 1; }
 
 uint32_t ScreenRgbAt(int x, int y) { return PaletteRgb(PixelAt(x, y)); }
 
+bool WriteRgbPng(const std::string& path, int width, int height, const std::vector<uint32_t>& pixels,
+                 std::string& error) {
+    if (width < 1 || height < 1 || pixels.size() != static_cast<size_t>(width) * height) {
+        error = "no screen to write to " + path;
+        return false;
+    }
+    return EncodeRgbPng(path, width, height, pixels, error);
+}
+
 bool WriteScreenshot(const std::string& path, std::string& error) {
     uint32_t colours[16];
     for (int i = 0; i < 16; ++i) colours[i] = PaletteRgb(i);

@@ -29,12 +29,8 @@ EM_JS(int, JsWritePng, (const char* path, const uint8_t* rgba, int width, int he
 
 }  // namespace
 
-bool WriteRgbPng(const std::string& path, int width, int height, const std::vector<uint32_t>& pixels,
-                 std::string& error) {
-    if (width < 1 || height < 1 || pixels.size() != static_cast<size_t>(width) * height) {
-        error = "no screen to write to " + path;
-        return false;
-    }
+bool EncodeRgbPng(const std::string& path, int width, int height, const std::vector<uint32_t>& pixels,
+                  std::string& error) {
     std::vector<uint32_t> rgba(pixels.size());
     for (size_t i = 0; i < pixels.size(); ++i) rgba[i] = CanvasPixel(pixels[i]);
     if (JsWritePng(path.c_str(), reinterpret_cast<const uint8_t*>(rgba.data()), width, height)) return true;
