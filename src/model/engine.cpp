@@ -362,7 +362,7 @@ EngineState BalancePropeller(double speed, const CharacteristicBounds& bounds, B
             pass = fromOther;
         }
         if (pass > 0) at = {path->lo[pass - 1], path->hi[pass - 1]}, last.row = path->row;
-        path->open = path->current = path->spreadsKnown = pass;
+        path->open = path->current = pass;
     }
     float lo = at.lo, hi = at.hi;
     for (++pass;; ++pass) {

@@ -135,11 +135,7 @@ TEST_F(AircraftDrawingTest, OpenCockpitHasAWindscreenAtAQuarterOfTheLength) {
 }
 
 TEST_F(AircraftDrawingTest, ViewsStayInsideTheBox) {
-    struct Case {
-        const char* what;
-        void (*change)();
-    };
-    const Case cases[] = {
+    const AircraftCase cases[] = {
         {"default", [] {}},
         {"biplane", [] { Aircraft.wingLayout = 2; }},
         {"long fuselage", [] { Aircraft.fuselageLength = 12; }},
@@ -153,7 +149,7 @@ TEST_F(AircraftDrawingTest, ViewsStayInsideTheBox) {
              Aircraft.vtSpan = 40;
          }},
     };
-    for (const Case& c : cases) {
+    for (const AircraftCase& c : cases) {
         SCOPED_TRACE(c.what);
         SetDrawingDefaults();
         c.change();

@@ -118,10 +118,7 @@ TEST_F(AircraftScreenTest, TakeoffThatCannotHappenShowsDashesLikeTheMaximumSpeed
 }
 
 TEST_F(AircraftScreenTest, EveryCurveStaysInsideItsGraph) {
-    const struct {
-        const char* what;
-        void (*change)();
-    } cases[] = {
+    const AircraftCase cases[] = {
         {"the default aircraft", [] {}},
         {"a huge span", [] { Aircraft.wingSpan = 1000; }},
         {"a huge engine", [] { Aircraft.enginePower = 1e7f; }},
@@ -132,11 +129,9 @@ TEST_F(AircraftScreenTest, EveryCurveStaysInsideItsGraph) {
     const auto inside = [](const SheetBox& b, const RecordedPoint& p) {
         return p.x >= b.left - 1e-3 && p.x <= b.right + 1e-3 && p.y >= b.bottom - 1e-3 && p.y <= b.top + 1e-3;
     };
-    for (const auto& c : cases) {
+    for (const AircraftCase& c : cases) {
         SCOPED_TRACE(c.what);
-        InitEngineModel();
-        SetAircraftDefaults();
-        c.change();
+        StartAircraft(c);
         CalculateAircraft();
         RecordOutput(false);
         DrawAircraftScreen();
@@ -213,11 +208,7 @@ TEST_F(AircraftScreenTest, ExtentsSpanTitleGraphsAndPanels) {
 }
 
 TEST_F(AircraftScreenTest, AircraftTheModelCannotComputeStillDraws) {
-    struct Case {
-        const char* what;
-        void (*spoil)();
-    };
-    const Case cases[] = {
+    const AircraftCase cases[] = {
         {"zero span", [] { Aircraft.wingSpan = 0; }},
         {"zero wing taper", [] { Aircraft.wingTaper = 0; }},
         {"no engine power", [] { Aircraft.enginePower = 0; }},
@@ -225,11 +216,9 @@ TEST_F(AircraftScreenTest, AircraftTheModelCannotComputeStillDraws) {
         {"extra mass 100 %", [] { Aircraft.extraMassPercent = 100; }},
         {"constant thrust of 0", [] { Aircraft.engineKind = 1; }},
     };
-    for (const Case& c : cases) {
+    for (const AircraftCase& c : cases) {
         SCOPED_TRACE(c.what);
-        InitEngineModel();
-        SetAircraftDefaults();
-        c.spoil();
+        StartAircraft(c);
         CalculateAircraft();
         RecordOutput(true);
         DrawAircraftScreen();
